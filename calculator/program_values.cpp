@@ -1,0 +1,55 @@
+#include "calculator/program_values.h"
+
+std::string FontFile;
+std::string FontOptions;
+int32_t FontHandle = 0;
+float OutFileNumber = 0;
+int64_t CatalogueReadPosition = 0;
+float Pi = 0;
+float GrainsToGrams = 0;
+float ComparativeValue = 0;
+float CurBulletType = 0;
+
+float FileOutput = 0;
+float AmmoCount = 0;
+
+std::vector<float> AmmoDiameter;
+std::vector<float> AmmoCaseLength;
+std::vector<float> AmmoClass;
+std::vector<float> AmmoFormCode;
+std::vector<float> AmmoBulletType;
+std::vector<float> AmmoSpecialFlag;
+std::vector<float> AmmoPenetration;
+std::vector<float> AmmoBulletFactor;
+std::vector<float> AmmoVelocity;
+std::vector<float> AmmoEnergy;
+std::vector<float> AmmoBulletWeight;
+std::vector<std::string> AmmoName;
+std::vector<float> AmmoWorkEnergy;
+std::vector<float> AmmoYear;
+std::vector<float> AmmoDataCount;
+
+float CurDiameter = 0;
+float CurClass = 0;
+float CurEnergy = 0;
+float CurVelocity = 0;
+float CurBulletWeight = 0;
+std::string CurName;
+float CurBulletFactor = 0;
+float CurDataCount = 0;
+
+void reset_program_values() {
+  FontFile.clear();
+  FontOptions.clear();
+  FontHandle = 0;
+  OutFileNumber = CurBulletType = FileOutput = AmmoCount = 0;
+  CatalogueReadPosition = 0;
+  Pi = GrainsToGrams = ComparativeValue = 0;
+  for (auto* a : {&AmmoDiameter, &AmmoCaseLength, &AmmoClass, &AmmoFormCode, &AmmoBulletType, &AmmoSpecialFlag,
+                  &AmmoPenetration, &AmmoBulletFactor, &AmmoVelocity, &AmmoEnergy, &AmmoBulletWeight,
+                  &AmmoWorkEnergy, &AmmoYear, &AmmoDataCount})
+    a->clear();
+  AmmoName.clear();
+  CurDiameter = CurClass = CurEnergy = CurVelocity = CurBulletWeight = CurBulletFactor = CurDataCount = 0;
+  CurName.clear();
+}

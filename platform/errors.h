@@ -1,0 +1,67 @@
+// The error model of the routine: numbered errors, the first error of a step
+// wins, and every further platform operation of that step does nothing until
+// statement_hook() has shown the dialog after the step.
+#pragma once
+
+namespace platform {
+
+enum ErrorNumber : int {
+  kSyntaxError = 2,
+  kOutOfData = 4,
+  kIllegalFunctionCall = 5,
+  kOverflow = 6,
+  kOutOfMemory = 7,
+  kDivisionByZero = 11,
+  kOutOfStackSpace = 28,
+  kBadFileNameOrNumber = 52,
+  kFileNotFound = 53,
+  kDeviceUnavailable = 68,
+  kPermissionDenied = 70,
+  kPathFileAccessError = 75,
+  kPathNotFound = 76,
+  kInvalidHandle = 258,
+};
+
+// Exit codes of the process. A run that ends as the user asked exits 0; one
+// that ends on an error the user did not want to go past exits 1.
+constexpr int kExitNormal = 0;
+constexpr int kExitFailed = 1;
+
+// The message of an error number, "Unprintable error" for one without.
+const char* error_message(int number);
+
+// Records an error of the current step; a later one in the same step is dropped.
+void raise_error(int number);
+
+// True while an error of the current step is pending. Every platform
+// operation that the routine calls checks this first and then does nothing.
+bool error_pending();
+int pending_error_number();
+
+// True when anything wants the routine's attention between steps: an error,
+// a request to end, a pause.
+bool attention();
+
+// Called by the routine after a step when attention() is set: shows a pending
+// error's dialog, honours a pause, halts on a request to end.
+void statement_hook(unsigned step);
+
+// The routine's end of a step.
+inline void end_of_step(unsigned step) {
+  if (attention()) statement_hook(step);
+}
+
+// Thrown on the routine's thread to stop it for good; caught where the
+// thread began (run_routine), which closes the files and reports the code.
+struct ProgramHalt {
+  int exit_code;
+};
+[[noreturn]] void halt_program_thread(int exit_code);
+
+// A fatal error: the "Critical Error" box, then the end of the process.
+[[noreturn]] void fatal_error(int number);
+
+// Back to the state of a new process (for tests that run several routines).
+void reset_error_state();
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+// Text file output by file number: each write is one system write, made at
+// once, so that whatever was written stays in the file however the run ends.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Creates or empties the file and opens it for writing as `file_number`;
+// others may read and write it meanwhile. Errors 53, 68, 70, 76.
+void open_file_for_output(std::string_view name, int file_number);
+
+// One system write of the text's bytes (none for an empty text), then CR LF
+// when line_end is set. Errors 52, 70, 75.
+void print_to_file(int file_number, std::string_view text, bool line_end);
+
+// n blanks inside a write to a file; none when n is below 0.
+std::string spc_spaces(int n);
+
+void close_all_files();
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+// Numbers through picture templates: literal characters and numeric fields
+// of '#', ',', '.' and a leading '+'.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Appends the template's literals from `position` up to the next numeric
+// field, the field filled with `value`, and the literals behind it up to the
+// following field or the end; returns the position of the following field, or
+// 0 when the template has no further field. Error 5 for a value that is not
+// finite or a template without a numeric field.
+int print_single_with_template(std::string_view picture, float value, int position, std::string& out);
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test:
+# the normal build, the unit tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzz targets for a short while.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install-deps.sh
+jobs=$(nproc)
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j"$jobs"
+(cd build && ctest --output-on-failure -j"$jobs")
+
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBORVANE_SANITIZE=ON >/dev/null
+cmake --build build-sanitize --target unit_tests -j"$jobs"
+(cd build-sanitize && ctest --output-on-failure -j"$jobs" -L unit)
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Release -DBORVANE_FUZZ=ON >/dev/null
+cmake --build build-fuzz --target fuzzers -j"$jobs"
+(cd build-fuzz && ctest --output-on-failure -j"$jobs" -L fuzz)
