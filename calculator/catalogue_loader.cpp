@@ -1,0 +1,3 @@
+#include "calculator/catalogue_loader.h"
+// Placeholder until the loader lands.
+void CatalogueLoader() {}

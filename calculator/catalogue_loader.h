@@ -1,0 +1,3 @@
+#pragma once
+// Reads the built-in catalogue into the catalogue arrays.
+void CatalogueLoader();

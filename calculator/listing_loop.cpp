@@ -1,0 +1,3 @@
+#include "calculator/listing_loop.h"
+// Placeholder until the listing lands.
+void ListingLoop() {}

@@ -1,0 +1,3 @@
+#pragma once
+// Writes every cartridge's line to the result file, class by class.
+void ListingLoop();
