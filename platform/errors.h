@@ -15,6 +15,7 @@ enum ErrorNumber : int {
   kOutOfStackSpace = 28,
   kBadFileNameOrNumber = 52,
   kFileNotFound = 53,
+  kFileAlreadyOpen = 55,
   kDeviceUnavailable = 68,
   kPermissionDenied = 70,
   kPathFileAccessError = 75,

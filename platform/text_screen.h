@@ -12,9 +12,13 @@ namespace platform {
 constexpr int kScreenColumns = 80;
 constexpr int kScreenRows = 25;
 
+// The start-up font: 8 x 16 cells, drawn by the window from its own bitmaps.
+// Loaded fonts get handles from 32 upward.
+constexpr int kBuiltInFontHandle = 16;
+
 struct Cell {
   uint8_t character = ' ';
-  uint8_t foreground = 7;  // palette index
+  uint8_t foreground = 7;  // 0..31; the palette entry is foreground & 15
   uint8_t background = 0;  // palette index
 };
 
@@ -23,7 +27,7 @@ struct ScreenSnapshot {
   std::array<uint32_t, 16> palette;                       // 0xAARRGGBB
   int cursor_row = 1;                                     // 1-based
   int cursor_column = 1;                                  // 1-based
-  int font_handle = 0;                                    // the font cells are drawn with
+  int font_handle = kBuiltInFontHandle;                                   // the font cells are drawn with
   int cell_width = 8;                                     // pixels
   int cell_height = 16;                                   // pixels
   uint64_t generation = 0;
@@ -52,5 +56,15 @@ void print_string(std::string_view text, bool line_end);
 
 // Makes rows first..last the scrolling area, cursor at column 1 of `first`.
 void set_view_print(int first_row, int last_row);
+
+// --- for the line editor and the font selection ----------------------------
+
+// Takes back the character before the cursor: the cursor steps back one cell
+// (to column 80 of the row above from column 1, within the scrolling area)
+// and that cell becomes a blank in the current colours.
+void erase_back();
+
+// The font the cells are drawn with; the grid stays 80 x 25.
+void set_screen_font(int handle, int cell_width, int cell_height);
 
 }  // namespace platform

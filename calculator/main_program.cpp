@@ -1,0 +1,142 @@
+#include "calculator/main_program.h"
+
+#include <string_view>
+
+#include "calculator/catalogue_loader.h"
+#include "calculator/listing_loop.h"
+#include "calculator/program_values.h"
+#include "platform/end_program.h"
+#include "platform/errors.h"
+#include "platform/file_output.h"
+#include "platform/fonts.h"
+#include "platform/fp_environment.h"
+#include "platform/line_editor.h"
+#include "platform/text_screen.h"
+
+namespace {
+
+using platform::end_of_step;
+
+// The error dialog names a failing step by the number of the part of the run
+// it belongs to; the rows of the help text all belong to part 9.
+enum Step : unsigned {
+  kPaletteStep = 1,
+  kColoursStep,
+  kFontNamesStep,
+  kFontLoadStep,
+  kFontSelectStep,
+  kOutputFileStep,
+  kReadPositionStep,
+  kConstantsStep,
+  kHelpTextStep,
+  kQuestionStep,
+  kDefaultValueStep,
+  kRescaleStep,
+  kEmptyLineStep,
+  kBulletTypeStep,
+  kCatalogueStep,
+  kListingStep,
+  kEndStep,
+};
+
+constexpr std::string_view HelpText[] = {
+    " Borvane",
+    "",
+    " This software calculates weapon damage and penetration on the base of",
+    " muzzle energy and bullet diameter. It will generate a list with hundreds",
+    " of ammo types based on a comparative value.",
+    "",
+    " Example 1: In Mongoose Traveller an Assault Rifle does 3D6 damage",
+    " 3D x 3.5 = 10.5. So the comparative value you should use is 10.5.",
+    "",
+    " Example 2: In Call of Cthulhu an M16A2 does 2D6 damage",
+    " 2D x 3.5 = 7. So the comparative value you should use is 7.",
+    "",
+    " If your game system uses other damage dice use the following values",
+    " 1d20 = 10.5, 1d12 = 6.5, 1d10 = 5.5, 1d8 = 4.5, 1d6 = 3.5, 1d4 = 2.5",
+    "",
+    " The results will be written into a file named Ammo.txt",
+    " Penetration is shown in the FFS format (1-Nil, 2-4-6).",
+    "",
+};
+
+constexpr float kDefaultComparativeValue = 10.5f;
+constexpr double kFirstDivisor = 1.9811;
+constexpr double kSecondDivisor = 9.0;
+
+void PrintRow(std::string_view text) {
+  platform::print_fit_check(text);
+  platform::print_string(text, false);
+  platform::print_string("", true);
+}
+
+void SetUpScreen() {
+  platform::set_palette_colour(1, platform::pack_rgb32(255, 255, 255));
+  end_of_step(kPaletteStep);
+  platform::set_text_colours(0, 1);
+  end_of_step(kColoursStep);
+  FontFile = "DroidSansMono.ttf";
+  end_of_step(kFontNamesStep);
+  FontOptions = "MONOSPACE, BOLD, ITALIC";
+  end_of_step(kFontNamesStep);
+  FontHandle = platform::load_font(FontFile, 22, FontOptions);
+  end_of_step(kFontLoadStep);
+  platform::select_font(FontHandle);
+  end_of_step(kFontSelectStep);
+}
+
+void OpenOutputFile() {
+  OutFileNumber = 1;
+  end_of_step(kOutputFileStep);
+  platform::open_file_for_output("Ammo.txt", 1);
+  end_of_step(kOutputFileStep);
+}
+
+void SetConstants() {
+  CatalogueReadPosition = 0;
+  end_of_step(kReadPositionStep);
+  Pi = 3.1415927f;
+  end_of_step(kConstantsStep);
+  GrainsToGrams = .06479891f;
+  end_of_step(kConstantsStep);
+}
+
+void ShowHelpText() {
+  platform::clear_screen();
+  end_of_step(kHelpTextStep);
+  for (std::string_view row : HelpText) {
+    PrintRow(row);
+    end_of_step(kHelpTextStep);
+  }
+}
+
+void AskComparativeValue() {
+  platform::print_string(" Comparative Value ", false);
+  end_of_step(kQuestionStep);
+  platform::input_values(ComparativeValue);
+  end_of_step(kQuestionStep);
+  if (ComparativeValue == 0) ComparativeValue = kDefaultComparativeValue;
+  end_of_step(kDefaultValueStep);
+  ComparativeValue = static_cast<float>(static_cast<double>(ComparativeValue) / kFirstDivisor / kSecondDivisor);
+  end_of_step(kRescaleStep);
+}
+
+}  // namespace
+
+void MainProgram() {
+  platform::prepare_floating_point();
+  SetUpScreen();
+  OpenOutputFile();
+  SetConstants();
+  ShowHelpText();
+  AskComparativeValue();
+  PrintRow("");
+  end_of_step(kEmptyLineStep);
+  CurBulletType = 1;
+  end_of_step(kBulletTypeStep);
+  CatalogueLoader();
+  end_of_step(kCatalogueStep);
+  ListingLoop();
+  end_of_step(kListingStep);
+  platform::end_program();
+}
