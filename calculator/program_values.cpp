@@ -12,7 +12,6 @@ float CurBulletType = 0;
 
 float FileOutput = 0;
 float AmmoCount = 0;
-float NameWidth = 0;
 
 std::vector<float> AmmoDiameter;
 std::vector<float> AmmoCaseLength;
@@ -43,7 +42,7 @@ void reset_program_values() {
   FontFile.clear();
   FontOptions.clear();
   FontHandle = 0;
-  OutFileNumber = CurBulletType = FileOutput = AmmoCount = NameWidth = 0;
+  OutFileNumber = CurBulletType = FileOutput = AmmoCount = 0;
   CatalogueReadPosition = 0;
   Pi = GrainsToGrams = ComparativeValue = 0;
   for (auto* a : {&AmmoDiameter, &AmmoCaseLength, &AmmoClass, &AmmoFormCode, &AmmoBulletType, &AmmoSpecialFlag,

@@ -21,7 +21,6 @@ extern float CurBulletType;
 // Set by the catalogue loader.
 extern float FileOutput;
 extern float AmmoCount;
-extern float NameWidth;  // longest name kept uncut; the name column's width
 
 // The catalogue: parallel arrays, row n at index n, index 0 unused. They do
 // not exist until the loader creates them with 501 entries.
