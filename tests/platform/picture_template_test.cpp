@@ -157,6 +157,27 @@ TEST_F(PictureTemplateTest, CharactersNoFieldTakesInAreLiterals) {
   }
 }
 
+TEST_F(PictureTemplateTest, GroupedFieldsLeaveEveryFourthPositionForASeparator) {
+  struct Case {
+    const char* picture;
+    float value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"###,#", 1234, "1,234"},          // 5 positions: 4 digits
+      {"###,#", 12345, "%12,345"},
+      {"###,#", -123, " -123"},          // the '-' leaves 4, of which 3 digits
+      {"###,#", -1234, "%-1,234"},
+      {"#######,#", 1234567, "1,234,567"},  // 9 positions: 7 digits
+      {"#######,#", 12345678, "%12,345,678"},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    platform::print_single_with_template(c.picture, c.value, 0, out);
+    EXPECT_EQ(out, c.text) << c.picture << " with " << c.value;
+  }
+}
+
 TEST_F(PictureTemplateTest, FieldProperties) {
   struct Case {
     const char* picture;
