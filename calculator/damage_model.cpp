@@ -1,0 +1,35 @@
+#include "calculator/damage_model.h"
+
+#include "calculator/program_values.h"
+#include "platform/arithmetic.h"
+#include "platform/errors.h"
+
+float StruckArea = 0;
+float DamagePoints = 0;
+float DamageDice = 0;
+
+// The exponents are the doubles nearest 1.04 and 0.314, carried as extended:
+// widening a long double literal instead would change the printed dice.
+static constexpr long double kEnergyExponent = 1.04;
+static constexpr long double kAreaExponent = 0.314;
+static constexpr double kPointsDivisor = 13.3926;
+
+void DamageModel() {
+  using platform::end_of_step;
+  using platform::power;
+
+  float b = CurBulletFactor * CurDiameter;
+  end_of_step(__LINE__);
+  b = b / 1000.0f;
+  end_of_step(__LINE__);
+  StruckArea = static_cast<float>(power(b, 2.0L) * static_cast<long double>(Pi) / 4.0L);
+  end_of_step(__LINE__);
+  // The quotient of the powers is rounded to double before its root.
+  double quotient = static_cast<double>(power(CurEnergy, kEnergyExponent) / power(StruckArea, kAreaExponent));
+  DamagePoints = static_cast<float>(platform::square_root(quotient) / kPointsDivisor);
+  end_of_step(__LINE__);
+  DamagePoints = ComparativeValue * DamagePoints;
+  end_of_step(__LINE__);
+  DamageDice = DamagePoints / 3.5f;
+  end_of_step(__LINE__);
+}

@@ -1,0 +1,66 @@
+#include "calculator/dice_rounding.h"
+
+#include "calculator/result_file.h"
+#include "platform/arithmetic.h"
+#include "platform/errors.h"
+
+float DamageValue = 0;
+float DiceWhole = 0;
+float DiceCount = 0;
+float DiceModifier = 0;
+
+// A leftover from here on counts as a full die; compared as singles, so a
+// leftover that stores as the single 3.15 reaches it.
+static constexpr float kPromotionThreshold = 3.15f;
+
+void DiceRounding(float damage_dice) {
+  using platform::end_of_step;
+
+  DiceCount = damage_dice;
+  end_of_step(__LINE__);
+  DamageValue = 3.5f * DiceCount;
+  end_of_step(__LINE__);
+  DiceWhole = static_cast<float>(platform::floor_double(static_cast<double>(DamageValue) / 3.5));
+  end_of_step(__LINE__);
+  DiceCount = DiceWhole;
+  end_of_step(__LINE__);
+  DiceModifier = static_cast<float>(3.5 * (static_cast<double>(DamageValue) / 3.5 - static_cast<double>(DiceWhole)));
+  end_of_step(__LINE__);
+  // Promotions need a whole die: a damage below one die always shows " 1D-".
+  if (DiceModifier >= kPromotionThreshold && DiceCount > 0.0f) {
+    DiceModifier = 0.0f;
+    DiceCount = DiceCount + 1.0f;
+  }
+  end_of_step(__LINE__);
+  if (DiceModifier >= 2.5f && DiceModifier < 3.0f && DiceCount > 0.0f) {
+    DiceModifier = -1.0f;
+    DiceCount = DiceCount + 1.0f;
+  }
+  end_of_step(__LINE__);
+  if (platform::abs_single(DiceModifier) < 1.0f) DiceModifier = 0.0f;
+  end_of_step(__LINE__);
+  DiceModifier = platform::round_to_int16(static_cast<double>(DiceModifier));
+  end_of_step(__LINE__);
+}
+
+void DiceField() {
+  using platform::end_of_step;
+
+  if (DamageValue == 0.0f) {
+    write_result_piece("     ");
+    end_of_step(__LINE__);
+    return;
+  }
+  if (DiceCount < 1.0f) {
+    write_result_formatted(" 1D-#", {4.0f - DiceModifier});
+    end_of_step(__LINE__);
+    return;
+  }
+  write_result_formatted("##D", {DiceCount});
+  end_of_step(__LINE__);
+  if (DiceModifier != 0.0f)
+    write_result_formatted("+#", {DiceModifier});
+  else
+    write_result_piece("  ");
+  end_of_step(__LINE__);
+}

@@ -1,0 +1,84 @@
+#include "calculator/energy_density.h"
+
+#include <string>
+
+#include "calculator/program_values.h"
+#include "calculator/result_file.h"
+#include "platform/arithmetic.h"
+#include "platform/errors.h"
+#include "platform/file_output.h"
+
+float EnergyDensity = 0;
+std::string PenText;
+float IbaLimit = 0;
+float SapiLimit = 0;
+float EsapiLimit = 0;
+
+static constexpr std::string_view kArmourTemplate = " [IBA#####% SAPI####% ESAPI####%]";
+static constexpr int kPenetrationColumnWidth = 7;
+
+void EnergyDensityStep() {
+  using platform::end_of_step;
+  using platform::power;
+
+  float radius = CurDiameter / 10.0f;
+  end_of_step(__LINE__);
+  radius = radius / 2.0f;
+  end_of_step(__LINE__);
+  // Carried in extended throughout and rounded to single once at the end;
+  // the squares of singles are exact there.
+  long double area = power(radius, 2.0L) * static_cast<long double>(Pi);
+  long double over_area = static_cast<long double>(CurEnergy) / area;
+  EnergyDensity = static_cast<float>(over_area / power(CurBulletFactor, 2.0L));
+  end_of_step(__LINE__);
+}
+
+void PenetrationBandTable() {
+  using platform::end_of_step;
+
+  // Each bound belongs to the range above it.
+  const float ed = EnergyDensity;
+  if (ed < 600.0f) PenText = "Nil";
+  end_of_step(__LINE__);
+  if (ed >= 600.0f && ed < 2000.0f) PenText = "1-Nil";
+  end_of_step(__LINE__);
+  if (ed >= 2000.0f && ed < 3000.0f) PenText = "2-Nil";
+  end_of_step(__LINE__);
+  if (ed >= 3000.0f && ed < 5000.0f) PenText = "2-3-Nil";
+  end_of_step(__LINE__);
+  if (ed >= 5000.0f && ed < 10000.0f) PenText = "2-4-6";
+  end_of_step(__LINE__);
+  if (ed >= 10000.0f && ed < 20000.0f) PenText = "2-3-4";
+  end_of_step(__LINE__);
+  if (ed >= 20000.0f && ed < 50000.0f) PenText = "2-2-3";
+  end_of_step(__LINE__);
+  if (ed >= 50000.0f) PenText = "2-2-2";
+  end_of_step(__LINE__);
+}
+
+// 100 × (density ÷ limit), the quotient stored as a single before the product.
+static float percentage_of(float limit) {
+  float share = EnergyDensity / limit;
+  return 100.0f * share;
+}
+
+void ArmourField() {
+  using platform::end_of_step;
+
+  SapiLimit = 6863.0f;
+  end_of_step(__LINE__);
+  EsapiLimit = 7778.75f;
+  end_of_step(__LINE__);
+  IbaLimit = 1061.0f;
+  end_of_step(__LINE__);
+  write_result_formatted(kArmourTemplate,
+                         {percentage_of(IbaLimit), percentage_of(SapiLimit), percentage_of(EsapiLimit)});
+  end_of_step(__LINE__);
+}
+
+void PenetrationColumn() {
+  write_result_piece(" ");
+  write_result_piece(PenText);
+  write_result_piece(platform::spc_spaces(kPenetrationColumnWidth - static_cast<int>(PenText.size())), true);
+  platform::end_of_step(__LINE__);
+}

@@ -1,0 +1,27 @@
+// A cartridge against armour: its energy density over the bullet's
+// cross-section, as percentages of three armour standards and as a
+// penetration band.
+#pragma once
+
+#include <string>
+
+extern float EnergyDensity;  // J/cm², divided by the square of the bullet factor
+extern std::string PenText;  // the penetration band
+extern float IbaLimit;       // reference densities of the armours, J/cm²
+extern float SapiLimit;
+extern float EsapiLimit;
+
+// Sets EnergyDensity from CurEnergy, CurDiameter, CurBulletFactor and Pi.
+// Named apart from its result, which keeps the name EnergyDensity.
+void EnergyDensityStep();
+
+// Sets PenText from EnergyDensity.
+void PenetrationBandTable();
+
+// " [IBA#####% SAPI####% ESAPI####%]" filled with the three percentages, one
+// piece without line end.
+void ArmourField();
+
+// " ", PenText and blanks up to seven characters, the last piece carrying the
+// line's CR LF.
+void PenetrationColumn();

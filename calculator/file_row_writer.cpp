@@ -1,0 +1,41 @@
+#include "calculator/file_row_writer.h"
+
+#include "calculator/catalogue_loader.h"
+#include "calculator/damage_model.h"
+#include "calculator/dice_rounding.h"
+#include "calculator/energy_density.h"
+#include "calculator/program_values.h"
+#include "calculator/result_file.h"
+#include "calculator/wound_multiplier.h"
+#include "platform/arithmetic.h"
+#include "platform/errors.h"
+#include "platform/file_output.h"
+
+// The name and its padding are one step: a failed name drops its blanks too.
+static void NameColumn() {
+  float padding = NameWidth - static_cast<float>(CurName.size());
+  write_result_piece(CurName);
+  write_result_piece(platform::spc_spaces(platform::round_to_int16(padding)));
+  platform::end_of_step(__LINE__);
+}
+
+static void FiguresField() {
+  write_result_formatted(FiguresTemplate, {CurDiameter, CurBulletWeight, CurVelocity, CurEnergy, CurDataCount});
+  platform::end_of_step(__LINE__);
+}
+
+void FileRowWriter() {
+  // Nothing is written until the damage is known; from the name on, every
+  // piece goes out as soon as it is formed.
+  DamageModel();
+  DiceRounding(DamageDice);
+  WoundMultiplierTable();
+  NameColumn();
+  DiceField();
+  WoundDiceColumn();
+  FiguresField();
+  EnergyDensityStep();
+  PenetrationBandTable();
+  ArmourField();
+  PenetrationColumn();
+}

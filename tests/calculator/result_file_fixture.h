@@ -1,0 +1,74 @@
+// A result file in a scratch folder, opened as the run sequence opens it,
+// and the program-wide values the line pieces read.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "calculator/catalogue_loader.h"
+#include "calculator/program_values.h"
+#include "platform/errors.h"
+#include "platform/file_output.h"
+#include "platform/host.h"
+
+inline float single_from_bits(uint32_t bits) { return std::bit_cast<float>(bits); }
+inline uint32_t bits_of(float value) { return std::bit_cast<uint32_t>(value); }
+
+// The default answer 10.5 after its rescaling.
+inline constexpr uint32_t kDefaultComparativeValueBits = 0x3F16C20C;
+
+// Answers every error dialog as told and keeps their captions.
+class AnsweringHost : public platform::Host {
+ public:
+  bool ask_to_continue(const std::string& caption, const std::string&) override {
+    captions.push_back(caption);
+    return answer_yes;
+  }
+  void show_critical_error(const std::string& caption, const std::string&) override { captions.push_back(caption); }
+
+  bool answer_yes = true;
+  std::vector<std::string> captions;
+};
+
+class ResultFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::install_host(&host_);
+    platform::reset_error_state();
+    reset_program_values();
+    folder_ = std::filesystem::temp_directory_path() /
+              ("borvane-result-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder_);
+    path_ = folder_ / "Ammo.txt";
+    OutFileNumber = 1;
+    platform::open_file_for_output(path_.string(), 1);
+    ASSERT_FALSE(platform::error_pending());
+    Pi = single_from_bits(0x40490FDB);
+    ComparativeValue = single_from_bits(kDefaultComparativeValueBits);
+    NameWidth = 40;
+  }
+
+  void TearDown() override {
+    platform::close_all_files();
+    platform::reset_error_state();
+    platform::install_host(nullptr);
+    std::filesystem::remove_all(folder_);
+  }
+
+  std::string written() const {
+    std::ifstream in(path_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  AnsweringHost host_;
+  std::filesystem::path folder_;
+  std::filesystem::path path_;
+};
