@@ -1,0 +1,14 @@
+// Paints the text screen into a frame of 80 x 25 cells of the glyphs' size.
+#pragma once
+
+#include "platform/text_screen.h"
+#include "platform/window/frame.h"
+#include "platform/window/glyph_set.h"
+
+namespace platform {
+
+// Every cell in its palette colours: ink in the text colour, the rest in the
+// background colour. The frame is resized to the grid.
+void paint_screen(const ScreenSnapshot& screen, const GlyphSet& glyphs, Frame& frame);
+
+}  // namespace platform
