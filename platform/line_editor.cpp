@@ -146,9 +146,9 @@ bool accepted_radix(std::string_view s) {
   if (s.empty()) return true;
   char radix = s.front();
   s.remove_prefix(1);
-  if (radix == 'H' || radix == 'h') return s.size() <= kMaxHexDigits && take_while(s, is_hex_digit).size() == s.size();
+  if (radix == 'H' || radix == 'h') return s.size() <= kMaxHexDigits && std::all_of(s.begin(), s.end(), is_hex_digit);
   if (radix == 'O' || radix == 'o') {
-    if (s.size() > kMaxOctalDigits || take_while(s, is_octal_digit).size() != s.size()) return false;
+    if (s.size() > kMaxOctalDigits || !std::all_of(s.begin(), s.end(), is_octal_digit)) return false;
     return s.size() < kMaxOctalDigits || s.front() <= '1';
   }
   return false;
