@@ -4,6 +4,10 @@
 #include "platform/arithmetic.h"
 #include "platform/errors.h"
 
+// The number the error dialog gives for this file's first step; the steps
+// that follow count on from it in the order they run.
+static constexpr unsigned kFirstStep = 1730;
+
 float StruckArea = 0;
 float DamagePoints = 0;
 float DamageDice = 0;
@@ -19,17 +23,17 @@ void DamageModel() {
   using platform::power;
 
   float b = CurBulletFactor * CurDiameter;
-  end_of_step(__LINE__);
+  end_of_step(kFirstStep);
   b = b / 1000.0f;
-  end_of_step(__LINE__);
+  end_of_step(kFirstStep + 1);
   StruckArea = static_cast<float>(power(b, 2.0L) * static_cast<long double>(Pi) / 4.0L);
-  end_of_step(__LINE__);
+  end_of_step(kFirstStep + 2);
   // The quotient of the powers is rounded to double before its root.
   double quotient = static_cast<double>(power(CurEnergy, kEnergyExponent) / power(StruckArea, kAreaExponent));
   DamagePoints = static_cast<float>(platform::square_root(quotient) / kPointsDivisor);
-  end_of_step(__LINE__);
+  end_of_step(kFirstStep + 3);
   DamagePoints = ComparativeValue * DamagePoints;
-  end_of_step(__LINE__);
+  end_of_step(kFirstStep + 4);
   DamageDice = DamagePoints / 3.5f;
-  end_of_step(__LINE__);
+  end_of_step(kFirstStep + 5);
 }

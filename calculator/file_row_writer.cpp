@@ -11,17 +11,21 @@
 #include "platform/errors.h"
 #include "platform/file_output.h"
 
+// The number the error dialog gives for this file's first step; the steps
+// that follow count on from it in the order they run.
+static constexpr unsigned kFirstStep = 1720;
+
 // The name and its padding are one step: a failed name drops its blanks too.
 static void NameColumn() {
   float padding = NameWidth - static_cast<float>(CurName.size());
   write_result_piece(CurName);
   write_result_piece(platform::spc_spaces(platform::round_to_int16(padding)));
-  platform::end_of_step(__LINE__);
+  platform::end_of_step(kFirstStep);
 }
 
 static void FiguresField() {
   write_result_formatted(FiguresTemplate, {CurDiameter, CurBulletWeight, CurVelocity, CurEnergy, CurDataCount});
-  platform::end_of_step(__LINE__);
+  platform::end_of_step(kFirstStep + 1);
 }
 
 void FileRowWriter() {

@@ -9,12 +9,16 @@
 #include "platform/errors.h"
 #include "platform/text_screen.h"
 
+// The number the error dialog gives for this file's first step; the steps
+// that follow count on from it in the order they run.
+static constexpr unsigned kFirstStep = 1701;
+
 float ClassIndex = 0;
 float DiameterStep = 0;
 float CartIndex = 0;
 
 static constexpr float kFirstClass = 1, kLastClass = 6;
-static constexpr float kFirstStep = 1, kLastStep = 300;  // tenths of a millimetre
+static constexpr float kFirstDiameterStep = 1, kLastDiameterStep = 300;  // tenths of a millimetre
 static constexpr float kPre1900BulletFactor = 1.3f;
 
 // Copies the row's values into the Cur* values; false when the row does not
@@ -23,46 +27,46 @@ static bool select_row(std::size_t row) {
   using platform::end_of_step;
 
   CurDiameter = AmmoDiameter[row];
-  end_of_step(__LINE__);
+  end_of_step(kFirstStep);
   CurClass = AmmoClass[row];
-  end_of_step(__LINE__);
+  end_of_step(kFirstStep + 1);
   CurEnergy = AmmoWorkEnergy[row];
-  end_of_step(__LINE__);
+  end_of_step(kFirstStep + 2);
   // The product is rounded to single before the floor: 10.9 mm, held just
   // below 10.9, belongs to step 109 only so.
   float tenths = 10.0f * CurDiameter;
   bool in_step = platform::floor_single(tenths) == DiameterStep;
-  end_of_step(__LINE__);
+  end_of_step(kFirstStep + 3);
   if (!in_step) return false;
   CurVelocity = AmmoVelocity[row];
-  end_of_step(__LINE__);
+  end_of_step(kFirstStep + 4);
   CurBulletWeight = AmmoBulletWeight[row];
-  end_of_step(__LINE__);
+  end_of_step(kFirstStep + 5);
   CurName = AmmoName[row];
-  end_of_step(__LINE__);
+  end_of_step(kFirstStep + 6);
   CurBulletFactor = AmmoBulletFactor[row];
-  end_of_step(__LINE__);
+  end_of_step(kFirstStep + 7);
   if (CurBulletFactor == 0.0f) CurBulletFactor = 1.0f;
-  end_of_step(__LINE__);
+  end_of_step(kFirstStep + 8);
   if (AmmoYear[row] < 1900.0f) CurBulletFactor = kPre1900BulletFactor;
-  end_of_step(__LINE__);
+  end_of_step(kFirstStep + 9);
   CurDataCount = AmmoDataCount[row];
-  end_of_step(__LINE__);
+  end_of_step(kFirstStep + 10);
   bool in_class = CurClass == ClassIndex;
-  end_of_step(__LINE__);
+  end_of_step(kFirstStep + 11);
   return in_class;
 }
 
 static void end_class() {
   platform::print_string("", true);
-  platform::end_of_step(__LINE__);
+  platform::end_of_step(kFirstStep + 12);
   write_result_piece("", true);
-  platform::end_of_step(__LINE__);
+  platform::end_of_step(kFirstStep + 13);
 }
 
 void ListingLoop() {
   for (ClassIndex = kFirstClass; ClassIndex <= kLastClass; ClassIndex = ClassIndex + 1) {
-    for (DiameterStep = kFirstStep; DiameterStep <= kLastStep; DiameterStep = DiameterStep + 1)
+    for (DiameterStep = kFirstDiameterStep; DiameterStep <= kLastDiameterStep; DiameterStep = DiameterStep + 1)
       for (CartIndex = 1; CartIndex <= AmmoCount; CartIndex = CartIndex + 1)
         if (select_row(static_cast<std::size_t>(CartIndex))) FileRowWriter();
     end_class();
