@@ -38,6 +38,7 @@ Screen startup_screen() {
 
 std::mutex g_mutex;
 Screen g_screen = startup_screen();
+std::function<void(const ScreenSnapshot&)> g_watcher;
 
 Cell& cell_at(Screen& s, int row, int column) {
   return s.shown.cells[(row - 1) * kScreenColumns + (column - 1)];
@@ -82,6 +83,7 @@ void change_screen(Change change) {
   std::lock_guard lock(g_mutex);
   change(g_screen);
   ++g_screen.shown.generation;
+  if (g_watcher) g_watcher(g_screen.shown);
 }
 
 }  // namespace
@@ -101,6 +103,11 @@ ScreenSnapshot snapshot_screen() {
 uint64_t screen_generation() {
   std::lock_guard lock(g_mutex);
   return g_screen.shown.generation;
+}
+
+void watch_screen(std::function<void(const ScreenSnapshot&)> watcher) {
+  std::lock_guard lock(g_mutex);
+  g_watcher = std::move(watcher);
 }
 
 uint32_t pack_rgb32(int red, int green, int blue) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace platform {
@@ -40,6 +41,11 @@ void reset_text_screen();
 // Thread-safe reads for the window.
 ScreenSnapshot snapshot_screen();
 uint64_t screen_generation();
+
+// Called after every change with the screen as it now is, on the changing
+// thread and under the screen's lock (so it must not call back into the
+// screen); for recorders that must not miss a state. Empty to stop.
+void watch_screen(std::function<void(const ScreenSnapshot&)> watcher);
 
 // --- operations the routine calls -------------------------------------------
 

@@ -104,6 +104,8 @@ RunResult run_routine_headless(const RunOptions& options) {
     if (options.font_in_folder) copy_test_font(folder.path());
     if (options.prepare) options.prepare(folder.path());
 
+    if (options.record_screens)
+      platform::watch_screen([&](const platform::ScreenSnapshot& s) { result.screens.push_back(s); });
     std::atomic<bool> done{false};
     std::atomic<int> exit_code{-1};
     void (*routine)() = options.routine ? options.routine : MainProgram;
@@ -128,6 +130,7 @@ RunResult run_routine_headless(const RunOptions& options) {
       }
     }
     thread.join();
+    platform::watch_screen(nullptr);
     result.exit_code = exit_code;
     result.screen = platform::snapshot_screen();
     result.dialogs = host.dialogs();

@@ -14,8 +14,9 @@
 //                  options.keys; presses a key once "Press any key to
 //                  continue" shows on row 25; requests an end when
 //                  options.end_when says so or after options.timeout; then
-//                  returns the exit code, the last screen, the dialogs and
-//                  "Ammo.txt", and removes the scratch folder again.
+//                  returns the exit code, the last screen (and with
+//                  options.record_screens every state it passed through), the
+//                  dialogs and "Ammo.txt", and removes the scratch folder.
 #pragma once
 
 #include <chrono>
@@ -88,6 +89,7 @@ struct RunOptions {
   // Polled every few milliseconds; true requests an end (the window closing).
   std::function<bool(const platform::ScreenSnapshot&)> end_when;
   std::chrono::milliseconds timeout{60000};
+  bool record_screens = false;  // keep every state of the screen in order
 };
 
 struct RunResult {
@@ -96,6 +98,7 @@ struct RunResult {
   platform::ScreenSnapshot screen;
   std::vector<Dialog> dialogs;
   std::optional<std::string> ammo_txt;  // nullopt: no "Ammo.txt" was left
+  std::vector<platform::ScreenSnapshot> screens;  // with record_screens
 };
 
 RunResult run_routine_headless(const RunOptions& options = {});
