@@ -1,0 +1,197 @@
+// The whole list of the built-in catalogue at the default comparative value,
+// against the figures the catalogue is known to give.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "calculator/catalogue_loader.h"
+#include "calculator/damage_model.h"
+#include "calculator/energy_density.h"
+#include "calculator/listing_loop.h"
+#include "calculator/result_file_fixture.h"
+#include "calculator/wound_multiplier.h"
+#include "platform/text_screen.h"
+
+namespace {
+
+// What the built-in catalogue gives at 10.5, in one place.
+struct OutputTargets {
+  std::map<std::string, int> dice_endings;         // by the last two characters
+  std::map<std::string, int> below_one_die;        // " 1D-1" ...
+  std::string largest_dice_field;
+  float largest_damage_dice;                       // to two decimals
+  std::map<float, int> wound_multipliers;
+  int multiplier_one_by_energy;
+  std::map<std::string, int> bands;
+  float smallest_density, largest_density;
+  std::string largest_diameter, largest_weight, largest_velocity, largest_energy, largest_data_count;
+};
+
+const OutputTargets kTargets = {
+    {{"  ", 145}, {"+2", 89}, {"+1", 54}, {"-1", 39}, {"+3", 13}},
+    {{" 1D-1", 32}, {" 1D-2", 10}, {" 1D-3", 3}, {" 1D-4", 4}},
+    "18D+1",
+    18.38f,
+    {{0.5f, 61}, {1.0f, 152}, {1.5f, 54}, {1.6f, 66}, {1.8f, 22}, {1.9f, 20}, {2.0f, 14}},
+    94,
+    {{"Nil", 125}, {"1-Nil", 106}, {"2-4-6", 60}, {"2-3-Nil", 46}, {"2-3-4", 24}, {"2-Nil", 21}, {"2-2-3", 5},
+     {"2-2-2", 2}},
+    3.53677607f,
+    322288.75f,
+    "26.70",
+    "209.4",
+    "4500",
+    "55,135.0",
+    "3",
+};
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
+std::string trimmed(std::string s) {
+  s.erase(0, s.find_first_not_of(' '));
+  return s;
+}
+
+// The larger of two right-aligned numbers of one field.
+std::string larger(const std::string& a, const std::string& b) {
+  std::string x = trimmed(a), y = trimmed(b);
+  return x.size() != y.size() ? (x.size() > y.size() ? x : y) : std::max(x, y);
+}
+
+class BuiltInListingTest : public ResultFileTest {
+ protected:
+  void SetUp() override {
+    ResultFileTest::SetUp();
+    platform::reset_text_screen();
+    GrainsToGrams = single_from_bits(0x3D84B54A);
+    CurBulletType = 1;
+    CatalogueLoader();
+    ASSERT_EQ(AmmoCount, 389.0f);
+    ListingLoop();
+    ASSERT_TRUE(host_.captions.empty());
+    lines_ = lines_of(written());
+    for (const std::string& line : lines_)
+      if (!line.empty()) results_.push_back(line);
+  }
+
+  // Sets the current-row values of catalogue row n as the listing would, for
+  // the figures that the file does not show.
+  void select(std::size_t n) {
+    CurDiameter = AmmoDiameter[n];
+    CurEnergy = AmmoWorkEnergy[n];
+    CurBulletFactor = AmmoBulletFactor[n] == 0.0f ? 1.0f : AmmoBulletFactor[n];
+    if (AmmoYear[n] < 1900.0f) CurBulletFactor = 1.3f;
+  }
+
+  std::vector<std::string> lines_;
+  std::vector<std::string> results_;
+};
+
+TEST_F(BuiltInListingTest, FileShape) {
+  EXPECT_EQ(written().size(), 49804u);
+  ASSERT_EQ(lines_.size(), 395u);
+  for (const std::string& line : results_) EXPECT_EQ(line.size(), 126u) << line;
+  // Blocks of 225, 158, 2, 3, none and 1 lines, each closed by an empty line.
+  std::vector<std::size_t> blocks(1, 0);
+  for (const std::string& line : lines_) line.empty() ? blocks.push_back(0) : void(++blocks.back());
+  EXPECT_EQ(blocks, (std::vector<std::size_t>{225, 158, 2, 3, 0, 1, 0}));
+  EXPECT_EQ(lines_.front(),
+            "     2.7 mm Kolibri              1914    1D-4 / 1D-4  2.70mm  0.2g 200m/s      4.0J 3 [IBA    7% SAPI   "
+            "1% ESAPI   1%] Nil    ");
+  EXPECT_EQ(lines_[lines_.size() - 2],
+            "TRAV 12.7 x 76 conical bullet 1850       2D+2 / 4D+2 12.70mm 38.5g 300m/s  2,010.0J 1 [IBA   88% SAPI  "
+            "14% ESAPI  12%] 1-Nil  ");
+}
+
+TEST_F(BuiltInListingTest, WorkedLinesStandInTheFile) {
+  for (const char* line :
+       {"HOST 10mm Corta (10x22)                  2D   / 3D-1 10.00mm  9.2g 442m/s    898.5J 0 [IBA  108% SAPI  17% "
+        "ESAPI  15%] 1-Nil  ",
+        "     7.62 mmN     7.62 x 51 Nato G3      4D           7.62mm  9.8g 800m/s  3,130.0J 3 [IBA  647% SAPI 100% "
+        "ESAPI  88%] 2-4-6  "})
+    EXPECT_NE(std::find(results_.begin(), results_.end(), line), results_.end()) << line;
+}
+
+TEST_F(BuiltInListingTest, DiceColumnStatistics) {
+  std::map<std::string, int> endings, below_one_die;
+  std::string largest = " 1D-4";
+  for (const std::string& line : results_) {
+    std::string field = line.substr(40, 5);
+    if (field.starts_with(" 1D-")) {
+      ++below_one_die[field];
+      continue;
+    }
+    ++endings[field.substr(3)];
+    if (largest.starts_with(" 1D-") || field.substr(0, 2) > largest.substr(0, 2) ||
+        (field.substr(0, 2) == largest.substr(0, 2) && field.substr(3) > largest.substr(3)))
+      largest = field;
+  }
+  EXPECT_EQ(endings, kTargets.dice_endings);
+  EXPECT_EQ(below_one_die, kTargets.below_one_die);
+  EXPECT_EQ(largest, kTargets.largest_dice_field);
+}
+
+TEST_F(BuiltInListingTest, PenetrationBandsAndFigureMaxima) {
+  std::map<std::string, int> bands;
+  std::string diameter, weight, velocity, energy, count;
+  for (const std::string& line : results_) {
+    std::string band = trimmed(line.substr(118));
+    ++bands[band.substr(0, band.find(' '))];
+    diameter = larger(diameter, line.substr(53, 5));
+    weight = larger(weight, line.substr(60, 5));
+    velocity = larger(velocity, line.substr(66, 4));
+    energy = larger(energy, line.substr(73, 9));
+    count = larger(count, line.substr(84, 1));
+  }
+  EXPECT_EQ(bands, kTargets.bands);
+  EXPECT_EQ(diameter, kTargets.largest_diameter);
+  EXPECT_EQ(weight, kTargets.largest_weight);
+  EXPECT_EQ(velocity, kTargets.largest_velocity);
+  EXPECT_EQ(energy, kTargets.largest_energy);
+  EXPECT_EQ(count, kTargets.largest_data_count);
+}
+
+TEST_F(BuiltInListingTest, WoundMultipliersDensitiesAndDamage) {
+  std::map<float, int> multipliers;
+  int by_energy = 0;
+  float smallest = 1e30f, largest = 0, largest_dice = 0;
+  for (std::size_t n = 1; n <= 389; ++n) {
+    select(n);
+    WoundMultiplierTable();
+    ++multipliers[WoundMult];
+    if (WoundMult == 1.0f && CurCaliberInch < 0.34f) ++by_energy;
+    EnergyDensityStep();
+    smallest = std::min(smallest, EnergyDensity);
+    largest = std::max(largest, EnergyDensity);
+    DamageModel();
+    largest_dice = std::max(largest_dice, DamageDice);
+  }
+  EXPECT_EQ(multipliers, kTargets.wound_multipliers);
+  EXPECT_EQ(by_energy, kTargets.multiplier_one_by_energy);
+  EXPECT_EQ(smallest, kTargets.smallest_density);
+  EXPECT_EQ(largest, kTargets.largest_density);
+  EXPECT_NEAR(largest_dice, kTargets.largest_damage_dice, 0.005f);
+}
+
+TEST_F(BuiltInListingTest, TwiceTheDefaultDoublesEveryDamageExactly) {
+  const float doubled = static_cast<float>(21.0 / 1.9811 / 9.0);
+  for (std::size_t n = 1; n <= 389; ++n) {
+    select(n);
+    ComparativeValue = single_from_bits(kDefaultComparativeValueBits);
+    DamageModel();
+    const float at_default = DamageDice;
+    ComparativeValue = doubled;
+    DamageModel();
+    EXPECT_EQ(DamageDice, 2.0f * at_default) << AmmoName[n];
+  }
+}
+
+}  // namespace
