@@ -34,6 +34,9 @@ struct WindowState {
   std::optional<Dialog> dialog;
   int width = kStartWidth;
   int height = kStartHeight;
+  // Set once FreeGLUT has destroyed the window: its timers may still fire
+  // before the loop returns, and must not touch the window then.
+  bool window_gone = false;
 };
 
 WindowState g;
@@ -71,6 +74,7 @@ void compose() {
 }
 
 void on_timer(int) {
+  if (g.window_gone) return;
   if (g.routine_finished->load()) {
     glutLeaveMainLoop();
     return;
@@ -103,6 +107,11 @@ void on_reshape(int width, int height) {
 void end_the_run() {
   request_end();
   g.host->close();
+}
+
+void on_close() {
+  g.window_gone = true;
+  end_the_run();
 }
 
 void on_keyboard(unsigned char byte, int, int) {
@@ -162,7 +171,7 @@ bool run_window(WindowHost& host, const std::atomic<bool>& routine_finished) {
   glutKeyboardFunc(on_keyboard);
   glutSpecialFunc(on_special);
   glutMouseFunc(on_mouse);
-  glutCloseFunc(end_the_run);
+  glutCloseFunc(on_close);
   glutTimerFunc(0, on_timer, 0);
   glutMainLoop();
   return true;

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Closing the window while the question waits ends the run at once: exit 0,
+# and "Ammo.txt" exists and is empty. Once as a bare server's client gets it
+# (WM_DELETE_WINDOW), once with Alt+F4 under a window manager.
+source "$(dirname "$0")/lib.sh"
+
+start_x
+case "${1:-close-button}" in
+  close-button)
+    start_program
+    find_window
+    wait_for_row 19 " Comparative Value" 13 22
+    "$SEND_DELETE_WINDOW" "$window"
+    ;;
+  alt-f4)
+    start_window_manager
+    start_program
+    find_window
+    wait_for_row 19 " Comparative Value" 13 22
+    xdotool windowactivate --sync "$window" 2>/dev/null
+    xdotool key alt+F4
+    ;;
+esac
+expect_exit 0
+[ -f "$app/Ammo.txt" ] || fail "no Ammo.txt"
+[ ! -s "$app/Ammo.txt" ] || fail "Ammo.txt is not empty"
+echo "close at the question (${1:-close-button}): ok"

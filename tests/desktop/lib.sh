@@ -1,0 +1,135 @@
+# Shared by the desktop tests: a private X server, the program in a scratch
+# folder, finding its window, typing, and reading the screen cell by cell.
+# Needs BORVANE_BUILD_DIR; SEND_DELETE_WINDOW for closing under a bare server.
+set -euo pipefail
+
+scratch=$(mktemp -d)
+app="$scratch/app"
+elsewhere="$scratch/elsewhere"
+mkdir -p "$app" "$elsewhere"
+pids=()
+program_pid=
+
+cleanup() {
+  local status=$?
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  local i
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  if [ "$status" -ne 0 ] && [ -d "$scratch" ]; then
+    echo "screenshots and files kept in $scratch" >&2
+  else
+    rm -rf "$scratch"
+  fi
+  exit "$status"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# A display number the server picks itself, so that parallel tests never meet.
+start_x() {
+  local fd_file="$scratch/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" 2>"$scratch/xvfb.log" &
+  pids+=($!)
+  local i
+  for ((i = 0; i < 100; i++)); do
+    [ -s "$fd_file" ] && break
+    sleep 0.05
+  done
+  [ -s "$fd_file" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$fd_file")"
+}
+
+start_window_manager() {
+  openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+  pids+=($!)
+  local i
+  for ((i = 0; i < 100; i++)); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  fail "openbox did not start"
+}
+
+# Copies the program (and the font unless told "no-font") into the scratch
+# folder and starts it from another folder.
+start_program() {
+  cp "$BORVANE_BUILD_DIR/borvane" "$app/"
+  [ "${1:-}" = no-font ] || cp "$BORVANE_BUILD_DIR/DroidSansMono.ttf" "$app/"
+  (cd "$elsewhere" && exec ../app/borvane) >"$scratch/borvane.log" 2>&1 &
+  program_pid=$!
+}
+
+window=
+find_window() {
+  local i
+  for ((i = 0; i < 200; i++)); do
+    window=$(xdotool search --name '^Untitled$' 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && return 0
+    sleep 0.05
+  done
+  fail "no window titled Untitled"
+}
+
+# A key that ends the program takes its window with it, and xdotool then
+# fails to send the key's release: what a key did is checked afterwards
+# instead of xdotool's status.
+type_text() { xdotool type --window "$window" --delay 20 "$1" 2>/dev/null || true; }
+press() { xdotool key --window "$window" "$@" 2>/dev/null || true; }
+
+# Waits for the program to end and checks its exit code.
+expect_exit() {
+  local expected=$1 i
+  for ((i = 0; i < 200; i++)); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$program_pid" 2>/dev/null && fail "the program is still running"
+  local status=0
+  wait "$program_pid" || status=$?
+  program_pid=
+  [ "$status" -eq "$expected" ] || fail "exit code $status, expected $expected"
+}
+
+still_running() { kill -0 "$program_pid" 2>/dev/null; }
+
+shot() { import -window "$window" "$scratch/$1.png" 2>/dev/null || fail "no screenshot of the window (has the program ended?)"; }
+
+window_size() { identify -format '%wx%h' "$scratch/$1.png"; }
+
+# The colours of a screenshot, one #RRGGBB a line.
+colours() { convert "$scratch/$1.png" -unique-colors -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | sort -u; }
+
+# 25 lines of 80 characters: '#' for a cell with ink (any pixel that is not
+# white), '.' for a blank one. Each cell's pixels averaged: only a cell of
+# pure white stays white.
+cell_ink() {
+  local cell_width=$1 cell_height=$2
+  convert "$scratch/$3.png" -crop "$((80 * cell_width))x$((25 * cell_height))+0+0" +repage \
+    -colorspace gray -scale '80x25!' -depth 16 txt:- |
+    awk -F'[,: ]+' 'NR > 1 { ink[$2, $1] = ($0 ~ /#FFFFFFFFFFFF/) ? "." : "#" }
+         END { for (r = 0; r < 25; r++) { s = ""; for (c = 0; c < 80; c++) s = s ink[r, c]; print s } }'
+}
+
+# The same mask for expected text: one line a row, 25 rows.
+text_ink() {
+  awk '{ s = ""; for (c = 1; c <= 80; c++) { ch = substr($0, c, 1); s = s ((ch == "" || ch == " ") ? "." : "#") } print s }
+       END { for (r = NR; r < 25; r++) { s = ""; for (c = 0; c < 80; c++) s = s "."; print s } }'
+}
+
+# Polls screenshots until row `row` (1-based) shows the ink of `text`.
+wait_for_row() {
+  local row=$1 text=$2 cw=$3 ch=$4 i expected got
+  expected=$(printf '%s\n' "$text" | text_ink | head -n1)
+  for ((i = 0; i < 100; i++)); do
+    shot poll
+    got=$(cell_ink "$cw" "$ch" poll 2>/dev/null | sed -n "${row}p" || true)
+    [ "$got" = "$expected" ] && return 0
+    sleep 0.1
+  done
+  fail "row $row never showed \"$text\""
+}

@@ -1,0 +1,22 @@
+/* Asks a window to close the way a window manager's close button does: the
+   WM_DELETE_WINDOW message of the WM_PROTOCOLS protocol.
+   usage: send_delete_window WINDOW-ID */
+#include <X11/Xlib.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+int main(int argc, char** argv) {
+  if (argc != 2) return fprintf(stderr, "usage: %s WINDOW-ID\n", argv[0]), 2;
+  Display* display = XOpenDisplay(NULL);
+  if (!display) return fprintf(stderr, "no display\n"), 1;
+  XEvent event = {0};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = (Window)strtoul(argv[1], NULL, 0);
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = (long)XInternAtom(display, "WM_DELETE_WINDOW", False);
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+  XCloseDisplay(display);
+  return 0;
+}
