@@ -42,10 +42,12 @@ unsigned short x87_control_word() {
 }
 
 void prepare_floating_point() {
+  // The control word belongs to the calling thread, so it is set on every
+  // call; the signal handler belongs to the process and is installed once.
+  set_x87_control_word(
+      static_cast<unsigned short>((x87_control_word() & ~kPrecisionControlMask) | kPrecision64Bit));
   static std::once_flag once;
   std::call_once(once, [] {
-    set_x87_control_word(static_cast<unsigned short>((x87_control_word() & ~kPrecisionControlMask) |
-                                                     kPrecision64Bit));
     struct sigaction action = {};
     action.sa_handler = on_floating_point_signal;
     sigemptyset(&action.sa_mask);
