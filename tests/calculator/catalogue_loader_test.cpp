@@ -245,6 +245,19 @@ TEST_F(CatalogueLoaderTest, EstimatedRowKeepsItsDataCountAndGivenEnergy) {
   EXPECT_GT(AmmoBulletWeight[1], 0.0f);
 }
 
+TEST_F(CatalogueLoaderTest, ArraysAreCreatedOncePerRun) {
+  load(std::string(kRow4) + kEndRow);
+  answer_yes(1);
+  // The second creation is refused; the reads after it meet the end of the
+  // text, and No to that dialog ends the run.
+  EXPECT_THROW(CatalogueLoader(), platform::ProgramHalt);
+  const auto shown = dialogs();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].caption, "Unhandled Error #10");
+  EXPECT_EQ(shown[1].caption, "Unhandled Error #4");
+  EXPECT_EQ(AmmoWorkEnergy[1], 1617.0f);
+}
+
 // The running count of a 389-row catalogue fills the 24 scrolling rows.
 TEST_F(CatalogueLoaderTest, RunningCountFillsTwentyFourLines) {
   load(repeated(kRow4, 389) + kEndRow);
