@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "calculator/catalogue_data.h"
 #include "calculator/energy_estimator.h"

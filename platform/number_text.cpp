@@ -15,6 +15,7 @@ constexpr int kItemDigits = 7;
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_exponent_letter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
 
 int digit_in_base(char c, int base) {
   int value = -1;
@@ -61,7 +62,7 @@ long double text_to_number(std::string_view text) {
   int64_t scale = 0;   // the value is digits * 10^(scale + exponent)
   bool point = false;
   bool exponent_letter = false;
-  bool exponent_sign_allowed = false;
+  bool after_exponent_letter = false;  // the exponent's sign may come here
   bool exponent_negative = false;
   int exponent_digits = 0;
   int64_t exponent = 0;
@@ -71,7 +72,7 @@ long double text_to_number(std::string_view text) {
     bool sign = c == '+' || c == '-';
     if (sign && !anything_taken) {
       negative = c == '-';
-    } else if (sign && exponent_sign_allowed) {
+    } else if (sign && after_exponent_letter) {
       exponent_negative = c == '-';
     } else if (is_digit(c) && exponent_letter) {
       bool leading_zero = c == '0' && exponent_digits == 0;
@@ -82,12 +83,12 @@ long double text_to_number(std::string_view text) {
       if (point) --scale;  // a zero before the first significant digit still moves the point
     } else if (c == '.' && !point && !exponent_letter) {
       point = true;
-    } else if ((c == 'E' || c == 'e' || c == 'D' || c == 'd') && !exponent_letter) {
+    } else if (is_exponent_letter(c) && !exponent_letter) {
       exponent_letter = true;
     } else {
       break;
     }
-    exponent_sign_allowed = exponent_letter && exponent_digits == 0 && (c == 'E' || c == 'e' || c == 'D' || c == 'd');
+    after_exponent_letter = is_exponent_letter(c);
     anything_taken = true;
   }
   if (digits.empty()) return 0;
