@@ -55,12 +55,21 @@ start_window_manager() {
   fail "openbox did not start"
 }
 
-# Copies the program (and the font unless told "no-font") into the scratch
-# folder and starts it from another folder.
+# Copies the program and the font into the scratch folder and starts it from
+# another folder. Options: no-font leaves the font out; unprivileged runs it
+# as user nobody when the test runs as root, whom file modes do not stop.
 start_program() {
+  local font=yes as=()
+  for option in "$@"; do
+    case "$option" in
+      no-font) font=no ;;
+      unprivileged) if [ "$(id -u)" -eq 0 ]; then as=(setpriv --reuid=65534 --regid=65534 --clear-groups --); fi ;;
+    esac
+  done
   cp "$BORVANE_BUILD_DIR/borvane" "$app/"
-  [ "${1:-}" = no-font ] || cp "$BORVANE_BUILD_DIR/DroidSansMono.ttf" "$app/"
-  (cd "$elsewhere" && exec ../app/borvane) >"$scratch/borvane.log" 2>&1 &
+  [ "$font" = no ] || cp "$BORVANE_BUILD_DIR/DroidSansMono.ttf" "$app/"
+  chmod 755 "$scratch"
+  (cd "$elsewhere" && exec "${as[@]}" ../app/borvane) >"$scratch/borvane.log" 2>&1 &
   program_pid=$!
 }
 
@@ -99,6 +108,16 @@ still_running() { kill -0 "$program_pid" 2>/dev/null; }
 
 shot() { import -window "$window" "$scratch/$1.png" 2>/dev/null || fail "no screenshot of the window (has the program ended?)"; }
 
+# For polling: a window that is not mapped yet (a window manager maps it in
+# its own time) gives no screenshot, which is only a failure once the
+# program has ended.
+poll_shot() {
+  import -window "$window" "$scratch/$1.png" 2>/dev/null && return 0
+  still_running || fail "the program ended"
+  sleep 0.1
+  return 1
+}
+
 window_size() { identify -format '%wx%h' "$scratch/$1.png"; }
 
 # The colours of a screenshot, one #RRGGBB a line.
@@ -121,15 +140,56 @@ text_ink() {
        END { for (r = NR; r < 25; r++) { s = ""; for (c = 0; c < 80; c++) s = s "."; print s } }'
 }
 
+# The ink of the screen while the question waits, the entry typed so far
+# after the prompt.
+help_screen_with() {
+  { cat "$(dirname "${BASH_SOURCE[0]}")/help_text.txt"; printf ' Comparative Value %s\n' "$1"; } | text_ink
+}
+
+# Fails unless the screenshot's cells show the help screen with that entry.
+expect_help_screen() {
+  local entry=$1 cw=$2 ch=$3 name=$4 expected got
+  expected=$(help_screen_with "$entry")
+  got=$(cell_ink "$cw" "$ch" "$name")
+  if [ "$got" != "$expected" ]; then
+    diff <(echo "$expected") <(echo "$got") >&2 || true
+    fail "the cells with ink differ from the help screen with \"$entry\""
+  fi
+}
+
 # Polls screenshots until row `row` (1-based) shows the ink of `text`.
 wait_for_row() {
-  local row=$1 text=$2 cw=$3 ch=$4 i expected got
+  local row=$1 text=$2 cw=$3 ch=$4 expected got deadline=$((SECONDS + 15))
   expected=$(printf '%s\n' "$text" | text_ink | head -n1)
-  for ((i = 0; i < 100; i++)); do
-    shot poll
+  while ((SECONDS < deadline)); do
+    poll_shot poll || continue
     got=$(cell_ink "$cw" "$ch" poll 2>/dev/null | sed -n "${row}p" || true)
     [ "$got" = "$expected" ] && return 0
     sleep 0.1
   done
   fail "row $row never showed \"$text\""
+}
+
+# Polls screenshots until one shows the dialog (yes-no or ok) with the
+# caption and message; sets `probe` to what dialog_probe said (the step and
+# the buttons' centres).
+probe=
+wait_for_dialog() {
+  local kind=$1 caption=$2 message=$3 deadline=$((SECONDS + 15))
+  while ((SECONDS < deadline)); do
+    poll_shot dialog || continue
+    if probe=$(convert "$scratch/dialog.png" -depth 8 ppm:- | "$DIALOG_PROBE" "$kind" "$caption" "$message"); then
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "no $kind dialog \"$caption\" with \"$message\""
+}
+
+# Clicks a dialog button by its label, at the centre the probe reported.
+click_button() {
+  local x y
+  read -r x y < <(awk -v label="$1" '$1 == "button" && $2 == label { print $3, $4 }' <<<"$probe")
+  [ -n "$x" ] || fail "no button $1"
+  xdotool mousemove --window "$window" "$x" "$y" click 1 2>/dev/null || true
 }

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Keys the line editor refuses (a blank, "+", a letter, here between and
+# after accepted digits) leave no trace anywhere on the screen.
+source "$(dirname "$0")/lib.sh"
+
+start_x
+start_program
+find_window
+wait_for_row 19 " Comparative Value" 13 22
+type_text " +a"
+type_text "1 +a2x"
+wait_for_row 19 " Comparative Value 12" 13 22
+shot typed
+expect_help_screen "12" 13 22 typed
+[ "$(colours typed | tr '\n' ' ')" = "#000000 #FFFFFF " ] || fail "colours other than black and white"
+"$SEND_DELETE_WINDOW" "$window"
+expect_exit 0
+echo "refused keys: ok"
