@@ -70,6 +70,9 @@ void copy_test_font(const std::filesystem::path& folder) {
 }
 
 std::optional<std::string> read_file(const std::filesystem::path& path) {
+  // A device such as /dev/full in place of the file would never end.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream content;

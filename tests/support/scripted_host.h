@@ -76,7 +76,7 @@ class ScratchFolder {
 // Copies the test font into the folder under the program's font name.
 void copy_test_font(const std::filesystem::path& folder);
 
-// The whole content of a file; nullopt when it does not exist.
+// The whole content of a file; nullopt when there is no regular file there.
 std::optional<std::string> read_file(const std::filesystem::path& path);
 
 struct RunOptions {
@@ -97,7 +97,7 @@ struct RunResult {
   bool timed_out = false;
   platform::ScreenSnapshot screen;
   std::vector<Dialog> dialogs;
-  std::optional<std::string> ammo_txt;  // nullopt: no "Ammo.txt" was left
+  std::optional<std::string> ammo_txt;  // nullopt: no regular "Ammo.txt" was left
   std::vector<platform::ScreenSnapshot> screens;  // with record_screens
 };
 
