@@ -3,7 +3,9 @@
 # the dialog "Unhandled Error #258" with "Invalid handle" comes while the
 # start-up screen (nothing on black) is still there, before any file is
 # touched. No (the key N) exits 1 and leaves an existing "Ammo.txt" as it
-# was; Yes (a click) goes on in the start-up font at 640 x 400.
+# was; Yes (a click) goes on in the start-up font at 640 x 400, and keys
+# typed while the dialog is open never reach the question. Closing the
+# window while the dialog waits ends the run with 0.
 source "$(dirname "$0")/lib.sh"
 
 answer=$1
@@ -25,6 +27,7 @@ case "$answer" in
     cmp "$scratch/Ammo.before" "$app/Ammo.txt" || fail "Ammo.txt was changed"
     ;;
   yes)
+    type_text "7"
     click_button Yes
     wait_for_row 19 " Comparative Value" 8 16
     shot startup_font
@@ -32,6 +35,10 @@ case "$answer" in
     expect_help_screen "" 8 16 startup_font
     [ "$(colours startup_font | tr '\n' ' ')" = "#000000 #FFFFFF " ] || fail "colours other than black and white"
     [ -f "$app/Ammo.txt" ] && [ ! -s "$app/Ammo.txt" ] || fail "Ammo.txt was not emptied"
+    "$SEND_DELETE_WINDOW" "$window"
+    expect_exit 0
+    ;;
+  close)
     "$SEND_DELETE_WINDOW" "$window"
     expect_exit 0
     ;;
