@@ -15,6 +15,21 @@ add_executable(dialog_probe
   ${BORVANE_GENERATED_DIR}/builtin_font_8x16.inc)
 target_include_directories(dialog_probe PRIVATE ${CMAKE_SOURCE_DIR} ${BORVANE_GENERATED_DIR})
 
+# The window's parts that need no display.
+add_executable(window_parts_test
+  ${CMAKE_SOURCE_DIR}/tests/desktop/window_parts_test.cpp
+  ${CMAKE_SOURCE_DIR}/platform/window/dialog.cpp
+  ${CMAKE_SOURCE_DIR}/platform/window/builtin_font.cpp
+  ${CMAKE_SOURCE_DIR}/platform/window/glyph_set.cpp
+  ${CMAKE_SOURCE_DIR}/platform/window/keyboard.cpp
+  ${CMAKE_SOURCE_DIR}/platform/window/window_host.cpp
+  ${BORVANE_GENERATED_DIR}/builtin_font_8x16.inc)
+target_include_directories(window_parts_test PRIVATE ${CMAKE_SOURCE_DIR} ${BORVANE_GENERATED_DIR})
+target_link_libraries(window_parts_test PRIVATE borvane_platform GTest::gtest GTest::gtest_main)
+target_compile_definitions(window_parts_test PRIVATE BORVANE_TEST_FONT="${CMAKE_BINARY_DIR}/DroidSansMono.ttf")
+add_test(NAME desktop_window_parts COMMAND window_parts_test)
+set_tests_properties(desktop_window_parts PROPERTIES LABELS desktop TIMEOUT 60)
+
 function(borvane_desktop_test name script)
   add_test(NAME desktop_${name} COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/${script} ${ARGN})
   set_tests_properties(desktop_${name} PROPERTIES
