@@ -148,6 +148,7 @@ TEST_F(FullDeviceTest, EveryWritingStepReportsItsOwnFailureAndYesGoesOn) {
   // penetration column with its line end: seven steps, one dialog each.
   line_of(kRow109);
   EXPECT_EQ(host_.captions, std::vector<std::string>(7, "Unhandled Error #75"));
+  EXPECT_NE(host_.texts.front().find("\nPath/File access error\n"), std::string::npos);
 }
 
 TEST_F(FullDeviceTest, NoEndsTheRunAtTheFirstFailedWrite) {

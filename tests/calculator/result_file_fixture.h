@@ -27,14 +27,16 @@ inline constexpr uint32_t kDefaultComparativeValueBits = 0x3F16C20C;
 // Answers every error dialog as told and keeps their captions.
 class AnsweringHost : public platform::Host {
  public:
-  bool ask_to_continue(const std::string& caption, const std::string&) override {
+  bool ask_to_continue(const std::string& caption, const std::string& text) override {
     captions.push_back(caption);
+    texts.push_back(text);
     return answer_yes;
   }
   void show_critical_error(const std::string& caption, const std::string&) override { captions.push_back(caption); }
 
   bool answer_yes = true;
   std::vector<std::string> captions;
+  std::vector<std::string> texts;
 };
 
 class ResultFileTest : public ::testing::Test {
