@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Closing the window while the question waits ends the run at once: exit 0,
 # and "Ammo.txt" exists and is empty. Once as a bare server's client gets it
-# (WM_DELETE_WINDOW), once with Alt+F4 under a window manager.
+# (WM_DELETE_WINDOW), and with Alt+F4 both under a window manager (which
+# turns it into WM_DELETE_WINDOW) and without one (the window sees the key).
 source "$(dirname "$0")/lib.sh"
 
 start_x
@@ -19,6 +20,12 @@ case "${1:-close-button}" in
     wait_for_row 19 " Comparative Value" 13 22
     xdotool windowactivate --sync "$window" 2>/dev/null
     xdotool key alt+F4
+    ;;
+  alt-f4-bare)
+    start_program
+    find_window
+    wait_for_row 19 " Comparative Value" 13 22
+    press alt+F4
     ;;
 esac
 expect_exit 0
