@@ -10,7 +10,7 @@ packages=(
   # sanitizers and fuzzing
   clang libclang-rt-14-dev
   # the desktop tests: a real X server, a window manager, typing and screenshots
-  xvfb xauth xdotool imagemagick openbox x11-apps libx11-dev
+  xvfb xauth xdotool imagemagick openbox x11-apps x11-utils libx11-dev
   libgl1-mesa-dri libglx-mesa0
 )
 
