@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,6 +30,7 @@ struct OutputTargets {
   int multiplier_one_by_energy;
   std::map<std::string, int> bands;
   float smallest_density, largest_density;
+  std::string largest_iba, largest_sapi, largest_esapi;
   std::string largest_diameter, largest_weight, largest_velocity, largest_energy, largest_data_count;
 };
 
@@ -41,6 +45,9 @@ const OutputTargets kTargets = {
      {"2-2-2", 2}},
     3.53677607f,
     322288.75f,
+    "30376",
+    "4696",
+    "4143",
     "26.70",
     "209.4",
     "4500",
@@ -111,6 +118,12 @@ TEST_F(BuiltInListingTest, FileShape) {
             "14% ESAPI  12%] 1-Nil  ");
 }
 
+TEST_F(BuiltInListingTest, MatchesTheGoldenFile) {
+  std::ifstream in(std::filesystem::path(BORVANE_SOURCE_DIR) / "tests/golden/Ammo_10.5.txt", std::ios::binary);
+  std::string golden{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_TRUE(written() == golden) << "differs from tests/golden/Ammo_10.5.txt";
+}
+
 TEST_F(BuiltInListingTest, WorkedLinesStandInTheFile) {
   for (const char* line :
        {"HOST 10mm Corta (10x22)                  2D   / 3D-1 10.00mm  9.2g 442m/s    898.5J 0 [IBA  108% SAPI  17% "
@@ -139,12 +152,15 @@ TEST_F(BuiltInListingTest, DiceColumnStatistics) {
   EXPECT_EQ(largest, kTargets.largest_dice_field);
 }
 
-TEST_F(BuiltInListingTest, PenetrationBandsAndFigureMaxima) {
+TEST_F(BuiltInListingTest, PenetrationBandsArmourAndFigureMaxima) {
   std::map<std::string, int> bands;
-  std::string diameter, weight, velocity, energy, count;
+  std::string iba, sapi, esapi, diameter, weight, velocity, energy, count;
   for (const std::string& line : results_) {
     std::string band = trimmed(line.substr(118));
     ++bands[band.substr(0, band.find(' '))];
+    iba = larger(iba, line.substr(90, 5));
+    sapi = larger(sapi, line.substr(101, 4));
+    esapi = larger(esapi, line.substr(112, 4));
     diameter = larger(diameter, line.substr(53, 5));
     weight = larger(weight, line.substr(60, 5));
     velocity = larger(velocity, line.substr(66, 4));
@@ -152,6 +168,9 @@ TEST_F(BuiltInListingTest, PenetrationBandsAndFigureMaxima) {
     count = larger(count, line.substr(84, 1));
   }
   EXPECT_EQ(bands, kTargets.bands);
+  EXPECT_EQ(iba, kTargets.largest_iba);
+  EXPECT_EQ(sapi, kTargets.largest_sapi);
+  EXPECT_EQ(esapi, kTargets.largest_esapi);
   EXPECT_EQ(diameter, kTargets.largest_diameter);
   EXPECT_EQ(weight, kTargets.largest_weight);
   EXPECT_EQ(velocity, kTargets.largest_velocity);

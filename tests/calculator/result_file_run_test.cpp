@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,25 @@ std::string line_starting(const std::vector<std::string>& lines, const std::stri
   for (const std::string& line : lines)
     if (line.starts_with(name)) return line;
   return "";
+}
+
+// A mismatch leaves the file of the run beside the test's temporary files, to
+// compare with the golden one.
+void keep_for_comparison(const std::string& text) {
+  std::ofstream(std::filesystem::temp_directory_path() / "Ammo_10.5.actual.txt", std::ios::binary) << text;
+}
+
+TEST(ResultFileRun, DefaultAnswerWritesTheGoldenFile) {
+  std::optional<std::string> golden =
+      testing_support::read_file(std::filesystem::path(BORVANE_SOURCE_DIR) / "tests/golden/Ammo_10.5.txt");
+  for (const char* answer : {"", "10.5", "0"}) {
+    SCOPED_TRACE(answer);
+    RunResult run = run_with_answer(answer);
+    ASSERT_TRUE(run.ammo_txt);
+    EXPECT_TRUE(run.dialogs.empty());
+    if (run.ammo_txt != golden) keep_for_comparison(*run.ammo_txt);
+    EXPECT_TRUE(run.ammo_txt == golden) << "differs from tests/golden/Ammo_10.5.txt";
+  }
 }
 
 TEST(ResultFileRun, NegativeValueGivesLessThanOneDieEverywhere) {
