@@ -1,0 +1,455 @@
+// The built-in catalogue against everything known about it: the text's form,
+// the rows given in full, the counts and ranges of every column, the facts
+// about single rows and the listing steps, and what the loader makes of it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "calculator/catalogue_data.h"
+#include "calculator/catalogue_loader.h"
+#include "calculator/program_values.h"
+#include "platform/arithmetic.h"
+#include "platform/data_reader.h"
+#include "platform/errors.h"
+#include "platform/text_screen.h"
+
+namespace {
+
+constexpr size_t kRows = 390;  // the cartridges and the end row
+constexpr size_t kCartridges = 389;
+constexpr size_t kNumbers = 11;
+
+// One row as it stands in the text and as the readers take it.
+struct Row {
+  std::string text;
+  std::string number_text[kNumbers];
+  float number[kNumbers];
+  std::string name;
+
+  float diameter() const { return number[0]; }
+  float case_length() const { return number[1]; }
+  float cartridge_class() const { return number[2]; }
+  float form_code() const { return number[3]; }
+  float bullet_type() const { return number[4]; }
+  float special_flag() const { return number[5]; }
+  float penetration() const { return number[6]; }
+  float bullet_factor() const { return number[7]; }
+  float velocity() const { return number[8]; }
+  float energy() const { return number[9]; }
+  float weight() const { return number[10]; }
+};
+
+// Rows 1 to 390 at indexes 1 to 390, read with the program's own readers.
+std::vector<Row> read_rows(std::string_view text) {
+  std::vector<Row> rows(1);
+  int64_t position = 0;
+  while (position < static_cast<int64_t>(text.size()) && rows.size() <= kRows) {
+    Row row;
+    int64_t row_start = position;
+    for (size_t k = 0; k < kNumbers; ++k) {
+      int64_t item_start = position;
+      row.number[k] = platform::read_data_number(text, position);
+      row.number_text[k] = std::string(text.substr(item_start, position - item_start - 1));
+    }
+    row.name = platform::read_data_string(text, position);
+    row.text = std::string(text.substr(row_start, position - row_start));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// The listing's diameter step: ten times the diameter rounded to single.
+float step_of(float diameter) { return platform::floor_single(10.0f * diameter); }
+
+template <typename Key>
+std::map<Key, int> count_by(const std::vector<Row>& rows, Key (*key)(const Row&)) {
+  std::map<Key, int> counts;
+  for (size_t n = 1; n <= kCartridges; ++n) counts[key(rows[n])]++;
+  return counts;
+}
+
+bool ends_in_year(const std::string& name) {
+  if (name.size() < 4) return false;
+  std::string last = name.substr(name.size() - 4);
+  return std::all_of(last.begin(), last.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+class CatalogueFacts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_program_values();
+    platform::reset_error_state();
+    platform::reset_text_screen();
+    rows_ = read_rows(CatalogueData);
+    ASSERT_FALSE(platform::error_pending());
+    ASSERT_EQ(rows_.size(), kRows + 1);
+  }
+
+  // As the run sequence leaves things for the loader.
+  void load() {
+    Pi = 3.1415927f;
+    GrainsToGrams = .06479891f;
+    CatalogueReadPosition = 0;
+    CurBulletType = 1;
+    CatalogueLoader();
+    ASSERT_FALSE(platform::error_pending());
+  }
+
+  // A row the loader hands to the estimator.
+  bool estimated(size_t n) const {
+    const Row& r = rows_[n];
+    bool complete = r.velocity() > 0 && r.weight() > 0;  // the energy is given or completed
+    return !complete;
+  }
+
+  std::vector<Row> rows_;
+};
+
+TEST_F(CatalogueFacts, TextForm) {
+  const std::string_view text = CatalogueData;
+  EXPECT_EQ(text.size(), 27622u);
+  EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return c >= 32 && c <= 126; }));
+  EXPECT_EQ(text.substr(text.size() - 26), R"row(0,0,0,0,0,0,0,0,0,0,0,"X",)row");
+
+  size_t joined = 0;
+  for (size_t n = 1; n <= kRows; ++n) joined += rows_[n].text.size();
+  EXPECT_EQ(joined, text.size()) << "rows follow each other directly, nothing after the end row";
+
+  const std::string name_characters = "&()+,-./? ";
+  std::map<std::string, int> tags;
+  std::vector<size_t> with_comma, with_trailing_blank;
+  int leading_blanks = 0;
+  for (size_t n = 1; n <= kCartridges; ++n) {
+    const Row& r = rows_[n];
+    SCOPED_TRACE("row " + std::to_string(n));
+    for (const std::string& item : r.number_text) {
+      EXPECT_TRUE(!item.empty() && item.size() <= 12 && item != "." &&
+                  std::count(item.begin(), item.end(), '.') <= 1 &&
+                  std::all_of(item.begin(), item.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; }))
+          << item;
+      // The stored single is the decimal's nearest single: the reader's
+      // step through double changes none of them.
+      float nearest = 0;
+      std::from_chars(item.data(), item.data() + item.size(), nearest);
+      EXPECT_EQ(std::bit_cast<uint32_t>(nearest), std::bit_cast<uint32_t>(r.number[&item - r.number_text]));
+    }
+    EXPECT_EQ(r.text.back(), ',');
+    EXPECT_EQ(r.text.substr(r.text.size() - r.name.size() - 3), "\"" + r.name + "\",");
+    EXPECT_NE(r.name, "X");
+    EXPECT_GE(r.name.size(), 14u);
+    EXPECT_LE(r.name.size(), 38u);
+    for (char c : r.name)
+      EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || name_characters.find(c) != std::string::npos) << c;
+    if (r.name.find(',') != std::string::npos) with_comma.push_back(n);
+    if (r.name.back() == ' ') with_trailing_blank.push_back(n);
+    leading_blanks += r.name.rfind("    ", 0) == 0;
+    tags[r.name.substr(0, 4)]++;
+  }
+  EXPECT_EQ(rows_[kRows].name, "X");
+  EXPECT_EQ(with_comma, (std::vector<size_t>{209, 266, 303, 388}));
+  EXPECT_EQ(with_trailing_blank, (std::vector<size_t>{5, 377}));
+  EXPECT_EQ(rows_[5].name, "HOST 7.78mm (7.78x52)  ");
+  EXPECT_EQ(leading_blanks, 294);
+  EXPECT_EQ(tags, (std::map<std::string, int>{{"    ", 294}, {"TRAV", 35}, {"2300", 19}, {"1889", 17}, {"HOST", 8},
+                                                {"GURP", 5}, {"DARK", 2}, {"M41 ", 2}, {"BCH ", 2}, {"1861", 2},
+                                                {"1863", 1}, {"1865", 1}, {"2000", 1}}));
+
+  // Written forms of numbers that the text uses.
+  std::set<std::string> forms;
+  for (size_t n = 1; n <= kRows; ++n) forms.insert(std::begin(rows_[n].number_text), std::end(rows_[n].number_text));
+  for (const char* form : {"0490", "001", "000106", "00", "000000000000", "0.", "00.000", "0.0000000", "90.", ".9",
+                           ".200000", "6.600000", "2.700", "1.660"})
+    EXPECT_TRUE(forms.count(form)) << form;
+}
+
+TEST_F(CatalogueFacts, RowsGivenInFull) {
+  const std::map<size_t, std::string> given = {
+      {1, R"row(10,22,1,2,9,0,0,0,0,0,00000000000,"HOST 10mm Corta (10x22)",)row"},
+      {2, R"row(7.65,17,1,2,9,0,0,0,0,0,000000000,"HOST 7.65mm SR Browning (7.65x17)",)row"},
+      {4, R"row(6.5,50,2,2,9,0,0,0,700,0,6.600000,"HOST 6.50mm (6.50x50)",)row"},
+      {7, R"row(9.00,28,2,2,9,1,0,0,0,0,000000000,"HOST 9mm HE Caseless (9x28)",)row"},
+      {8, R"row(9.46,67,2,2,9,0,0,0,1400,0,00000000000,"HOST 12mm HVADS (12x67)",)row"},
+      {11, R"row(7.62,51,2,2,6,0,45,0,800,3130,9.80,"     7.62 mmN     7.62 x 51 Nato G3",)row"},
+      {15, R"row(5.664,10,1,2,4,0,0,1.6,1200,0,2.5880,"    .22 Claymore Fragment        1956",)row"},
+      {24, R"row(9.04,17,1,2,6,0,0,0,300,270,90.000,"    .380 ACP     9.04 x 17",)row"},
+      {25, R"row(9.04,17,1,2,6,0,0,1.66,340,327,90.,"    .380 ACP ATOMIC",)row"},
+      {55, R"row(10.97,32.8,1,2,6,0,0,1.65,411,1318,15.6,"    .44 Magnum  11.2  x 32.8 1.65",)row"},
+      {57, R"row(11.51,10,1,2,4,0,0,1.66,245,00,230,"GURP.45 Auto Colt Pistol 1.66    1911",)row"},
+      {73, R"row(12.7,23,1,2,7,0,0,0,370,801,12.00000,"    .45 ACP-.50 GI SCHP",)row"},
+      {87, R"row(11.5,19,1,2,4,0,0,0,190,000,000265,"    .455 Webley Mk I 11.5 x 19   1887",)row"},
+      {105, R"row(6.00000,10,1,2,7,0,0,0,82,30,00000,"     Cobra Crossbow RX           2019",)row"},
+      {106, R"row(6.00000,10,1,2,7,0,0,0,100,0,.2000,"     6 mm Airsoft                1990",)row"},
+      {109, R"row(2.700,10,1,2,4,0,0,0,200,4,.200000,"     2.7 mm Kolibri              1914",)row"},
+      {137, R"row(9.017,10,1,2,4,0,0,0,503,0,10.1000,"     9 mm Mars                   1903",)row"},
+      {228, R"row(7.000,10,2,2,4,0,0,1,0,3600,000000,"GURPS7mm GURPS                   2014",)row"},
+      {266, R"row(11.51,10,2,2,4,0,0,0,385,0,21.960000,"    11,51x50 Werder              1869",)row"},
+      {272, R"row(4,22,2,2,5,0,0,0,4500,0,000004,"TRAV 4mm VRF Gauss Gun",)row"},
+      {280, R"row(7,30,2,2,10,1,49,0,0,0,0000,"TRAV 7 x 30 mm RC(E)",)row"},
+      {290, R"row(9,33,1,2,5,0,16,0,0,0,00000,"TRAV 9 x 33 mm Magnum",)row"},
+      {294, R"row(12,45,2,2,5,0,0,1,0,0,00000,"TRAV 12 x 45mm Rifle",)row"},
+      {297, R"row(15,75,2,2,9,1,0,0,0,0,00000,"TRAV 15 x 75 mm RC(E)",)row"},
+      {298, R"row(18,70,3,1,4,0,0,0,0,0,00000,"TRAV 18 x 70 Slug",)row"},
+      {301, R"row(18,52,4,2,3,0,0,0,0,1446,0.,"TRAV 18 x 52 Ball in paper 1820",)row"},
+      {302, R"row(12.7,76,6,1,3,0,0,1.660,0,2010,00,"TRAV 12.7 x 76 conical bullet 1850",)row"},
+      {304, R"row(20,100,4,2,2,0,0,0,0,2021,0,"TRAV 20 x100 Blunderbuss 1800",)row"},
+      {371, R"row(26.70,60,002,002,12,001,030,000,0460,0000,2000.0,"1889 4-bore        (1880)",)row"},
+      {374, R"row(10.41,10,001,002,12,001,030,000,0150,0076,000106,"1889 .41 Volcanic  (1848)",)row"},
+      {375, R"row(10.82,33,001,002,04,000,000,000,0379,0933,200.00,"    .44-40 200gr lead 1873",)row"},
+      {380, R"row(10.82,33,001,002,04,000,000,000,0000,0000,013.00,"    .44-40 200gr CAT4 1873",)row"},
+      {385, R"row(14.00,22,001,002,04,000,011,000,000,0000,00.0000,"    .56-56 Spencer Carbine       1862",)row"},
+      {386, R"row(14.00,22,001,002,04,000,016,000,000,0000,00.0000,"    .56-56 Spencer Rifle         1862",)row"},
+      {389, R"row(11.40,30,001,002,08,000,000,000,0490,1772,230.00,"2000 .45 WIN-MAGNUM  1977",)row"},
+      {390, R"row(0,0,0,0,0,0,0,0,0,0,0,"X",)row"},
+  };
+  for (const auto& [n, text] : given) EXPECT_EQ(rows_[n].text, text) << "row " << n;
+}
+
+TEST_F(CatalogueFacts, ColumnCountsAndRanges) {
+  using Counts = std::map<float, int>;
+  EXPECT_EQ(count_by<float>(rows_, [](const Row& r) { return r.cartridge_class(); }),
+            (Counts{{1, 225}, {2, 158}, {3, 2}, {4, 3}, {6, 1}}));
+  EXPECT_EQ(count_by<float>(rows_, [](const Row& r) { return r.form_code(); }), (Counts{{1, 3}, {2, 386}}));
+  EXPECT_EQ(count_by<float>(rows_, [](const Row& r) { return r.bullet_type(); }),
+            (Counts{{2, 1}, {3, 4}, {4, 181}, {5, 17}, {6, 74}, {7, 41}, {8, 23}, {9, 13}, {10, 3}, {11, 5}, {12, 27}}));
+  EXPECT_EQ(count_by<float>(rows_, [](const Row& r) { return r.special_flag(); }), (Counts{{0, 346}, {1, 43}}));
+  EXPECT_EQ(count_by<float>(rows_, [](const Row& r) { return r.penetration(); }),
+            (Counts{{0, 333}, {2, 1}, {8, 1}, {8.4f, 1}, {9.1f, 1}, {11, 1}, {25, 1}, {49, 1}, {10, 2}, {16, 2},
+                    {30, 33}, {45, 3}, {50, 2}, {51, 3}, {54, 4}}));
+  EXPECT_EQ(count_by<float>(rows_, [](const Row& r) { return r.bullet_factor(); }),
+            (Counts{{0, 340}, {.9f, 5}, {1, 8}, {1.2f, 2}, {1.3f, 1}, {1.5f, 10}, {1.6f, 16}, {1.65f, 2}, {1.66f, 5}}));
+
+  // Smallest and largest values, each held by the one row named.
+  struct Extreme {
+    const char* column;
+    float (Row::*value)() const;
+    float smallest;
+    size_t smallest_row;
+    float largest;
+    size_t largest_row;
+  };
+  const Extreme extremes[] = {
+      {"diameter", &Row::diameter, 2.7f, 109, 26.7f, 371},
+      {"case length", &Row::case_length, 10, 0, 146, 296},
+      {"velocity", &Row::velocity, 82, 105, 4500, 272},
+      {"energy", &Row::energy, 4, 109, 46986, 267},
+  };
+  for (const Extreme& e : extremes) {
+    SCOPED_TRACE(e.column);
+    std::vector<size_t> at_smallest, at_largest;
+    for (size_t n = 1; n <= kCartridges; ++n) {
+      float v = (rows_[n].*e.value)();
+      if (v == 0) continue;
+      EXPECT_GE(v, e.smallest) << "row " << n;
+      EXPECT_LE(v, e.largest) << "row " << n;
+      if (v == e.smallest) at_smallest.push_back(n);
+      if (v == e.largest) at_largest.push_back(n);
+    }
+    if (e.smallest_row) {
+      EXPECT_EQ(at_smallest, std::vector<size_t>{e.smallest_row});
+    }
+    EXPECT_EQ(at_largest, std::vector<size_t>{e.largest_row});
+  }
+
+  int zero_diameters = 0, zero_case_lengths = 0, case_length_10 = 0, zero_velocities = 0, zero_energies = 0;
+  int zero_weights = 0, grams = 0, grains = 0, at_65_grams = 0;
+  for (size_t n = 1; n <= kCartridges; ++n) {
+    const Row& r = rows_[n];
+    zero_diameters += r.diameter() == 0;
+    zero_case_lengths += r.case_length() == 0;
+    case_length_10 += r.case_length() == 10;
+    zero_velocities += r.velocity() == 0;
+    zero_energies += r.energy() == 0;
+    float w = r.weight();
+    zero_weights += w == 0;
+    if (w > 0 && w <= 89) {
+      ++grams;
+      at_65_grams += w == 65;
+      EXPECT_TRUE(w >= 0.2f && w <= 65) << "row " << n << ": " << w << " g";
+    }
+    if (w > 89) {
+      ++grains;
+      EXPECT_TRUE(w >= 90 && w <= 2000) << "row " << n << ": " << w << " grains";
+    }
+  }
+  EXPECT_EQ(zero_diameters, 0);
+  EXPECT_EQ(zero_case_lengths, 0);
+  EXPECT_EQ(case_length_10, 139);
+  EXPECT_EQ(zero_velocities, 58);
+  EXPECT_EQ(zero_energies, 222);
+  EXPECT_EQ(zero_weights, 58);
+  EXPECT_EQ(grams, 307);
+  EXPECT_EQ(grains, 24);
+  EXPECT_GE(at_65_grams, 1);
+  EXPECT_EQ(rows_[24].weight(), 90) << "the smallest weight in grains";
+  EXPECT_EQ(rows_[371].weight(), 2000) << "the largest weight in grains";
+}
+
+// Class and step of the listing; the double-precision step is what the
+// listing does not do.
+TEST_F(CatalogueFacts, ListingSteps) {
+  std::map<float, std::vector<size_t>> class1_steps;
+  std::map<float, std::tuple<float, size_t>> first_of_class;  // class -> (step, row)
+  std::vector<size_t> single_rounding;
+  std::set<float> single_rounding_diameters;
+  for (size_t n = 1; n <= kCartridges; ++n) {
+    const Row& r = rows_[n];
+    float step = step_of(r.diameter());
+    EXPECT_TRUE(step >= 27 && step <= 267) << "row " << n;
+    if (r.cartridge_class() == 1) class1_steps[step].push_back(n);
+    auto [it, fresh] = first_of_class.try_emplace(r.cartridge_class(), step, n);
+    if (!fresh) it->second = std::min(it->second, std::tuple<float, size_t>(step, n));
+    if (step != std::floor(10.0 * r.diameter())) {
+      single_rounding.push_back(n);
+      single_rounding_diameters.insert(r.diameter());
+    }
+  }
+  EXPECT_EQ(class1_steps[109], (std::vector<size_t>{3, 48, 49, 50, 51, 52, 53, 54, 55, 56, 139, 140, 165, 166, 167, 168}));
+  EXPECT_EQ(class1_steps[108], (std::vector<size_t>{169, 250, 375, 376, 377, 378, 379, 380, 381}));
+  std::set<float> step108_diameters;
+  for (size_t n : class1_steps[108]) step108_diameters.insert(rows_[n].diameter());
+  EXPECT_EQ(step108_diameters, (std::set<float>{10.82f, 10.846f}));
+
+  using First = std::tuple<float, size_t>;
+  EXPECT_EQ(first_of_class, (std::map<float, First>{{1, First(27, 109)}, {2, First(30, 229)}, {3, First(180, 298)},
+                                                     {4, First(150, 303)}, {6, First(127, 302)}}));
+
+  EXPECT_EQ(single_rounding.size(), 30u);
+  EXPECT_EQ(single_rounding_diameters, (std::set<float>{4.7f, 5.7f, 7.2f, 7.6f, 10.2f, 10.9f, 11.4f, 12.7f, 13.9f,
+                                                        14.9f, 15.7f, 17.8f}));
+
+  // With a double-precision product 43 places of the file would hold
+  // another row.
+  auto listing_order = [&](bool single) {
+    std::vector<std::tuple<float, double, size_t>> order;
+    for (size_t n = 1; n <= kCartridges; ++n) {
+      float d = rows_[n].diameter();
+      order.emplace_back(rows_[n].cartridge_class(), single ? step_of(d) : std::floor(10.0 * d), n);
+    }
+    std::sort(order.begin(), order.end());
+    return order;
+  };
+  auto single = listing_order(true), twice = listing_order(false);
+  int moved = 0;
+  for (size_t k = 0; k < kCartridges; ++k) moved += std::get<2>(single[k]) != std::get<2>(twice[k]);
+  EXPECT_EQ(moved, 43);
+}
+
+TEST_F(CatalogueFacts, FactsAboutSingleRows) {
+  ASSERT_NO_FATAL_FAILURE(load());
+  struct Fact {
+    size_t row;
+    const char* what;
+    bool holds;
+  };
+  auto d = [&](size_t n) { return rows_[n].diameter(); };
+  auto factor_is_one = [&](size_t n) { return rows_[n].bullet_factor() == 0 || rows_[n].bullet_factor() == 1; };
+  const Fact facts[] = {
+      {3, "class 1, 10.9 mm", rows_[3].cartridge_class() == 1 && d(3) == 10.9f},
+      {49, "class 1, 10.9 mm", rows_[49].cartridge_class() == 1 && d(49) == 10.9f},
+      {285, "class 1, 7.6 mm", rows_[285].cartridge_class() == 1 && d(285) == 7.6f},
+      {100, "class 2, 12.7 mm", rows_[100].cartridge_class() == 2 && d(100) == 12.7f},
+      {229, "class 2, prints 3.00 mm", rows_[229].cartridge_class() == 2 && d(229) >= 3 && d(229) < 3.005},
+      {229, "two of velocity, energy, weight", AmmoDataCount[229] == 2},
+      {267, "energy 46986 J, weight 1847 grains", rows_[267].energy() == 46986 && rows_[267].weight() == 1847},
+      {267, "all three given, prints 900 m/s", AmmoDataCount[267] == 3 && std::round(rows_[267].velocity()) == 900},
+      {18, "7.925 mm, two given", d(18) == 7.925f && AmmoDataCount[18] == 2},
+      {29, "7.45 g, all three given", rows_[29].weight() == 7.45f && AmmoDataCount[29] == 3},
+      {29, "prints 9.03 mm", d(29) >= 9.025 && d(29) < 9.035},
+      {296, "case length 146", rows_[296].case_length() == 146},
+      {299, "class 3, form 1, no flag, estimated",
+       rows_[299].cartridge_class() == 3 && rows_[299].form_code() == 1 && rows_[299].special_flag() == 0 &&
+           estimated(299)},
+      {303, "class 4, form 2, 15 mm", rows_[303].cartridge_class() == 4 && rows_[303].form_code() == 2 && d(303) == 15},
+      {259, "bullet factor 1.6", rows_[259].bullet_factor() == 1.6f},
+      {271, "4 mm, 4500 J, listed with 1", d(271) == 4 && AmmoWorkEnergy[271] == 4500 && factor_is_one(271)},
+      {103, "14.5 mm, 27107.732 J, listed with 1",
+       d(103) == 14.5f && AmmoWorkEnergy[103] == 27107.732421875f && factor_is_one(103)},
+      {104, "18 mm, 15227.427 J, listed with 1",
+       d(104) == 18 && AmmoWorkEnergy[104] == 15227.4267578125f && factor_is_one(104)},
+  };
+  for (const Fact& fact : facts) EXPECT_TRUE(fact.holds) << "row " << fact.row << ": " << fact.what;
+
+  int before_1900 = 0, without_factor = 0;
+  float smallest_listed_factor = INFINITY, largest_listed_factor = 0;
+  for (size_t n = 1; n <= kCartridges; ++n) {
+    const Row& r = rows_[n];
+    float factor = r.bullet_factor();
+    if (AmmoYear[n] < 1900) {
+      ++before_1900;
+      without_factor += factor == 0;
+      EXPECT_TRUE(factor == 0 || factor == 1 || factor == 1.6f || factor == 1.65f || factor == 1.66f) << "row " << n;
+    }
+    float listed = AmmoYear[n] < 1900 ? 1.3f : factor == 0 ? 1 : factor;
+    smallest_listed_factor = std::min(smallest_listed_factor, listed);
+    largest_listed_factor = std::max(largest_listed_factor, listed);
+    EXPECT_FALSE(r.form_code() == 1 && r.special_flag() == 1) << "row " << n;
+    if (estimated(n)) {
+      EXPECT_GE(r.diameter(), 5) << "estimated row " << n;
+      EXPECT_GE(r.case_length(), 10) << "estimated row " << n;
+    }
+  }
+  EXPECT_EQ(before_1900, 93);
+  EXPECT_EQ(without_factor, 78);
+  EXPECT_EQ(smallest_listed_factor, .9f);
+  EXPECT_EQ(largest_listed_factor, 1.66f);
+}
+
+TEST_F(CatalogueFacts, LoaderStatistics) {
+  ASSERT_NO_FATAL_FAILURE(load());
+  EXPECT_EQ(AmmoCount, 389);
+  EXPECT_EQ(CatalogueReadPosition, 27622);
+
+  int completed = 0, grains = 0;
+  std::map<std::string, int> estimated_by_given;  // which of velocity, energy, weight the row gives
+  std::map<float, int> data_counts;
+  int years = 0, years_before_1900 = 0, years_in_parentheses = 0;
+  for (size_t n = 1; n <= kCartridges; ++n) {
+    const Row& r = rows_[n];
+    SCOPED_TRACE("row " + std::to_string(n));
+    completed += r.energy() == 0 && r.velocity() > 0 && r.weight() > 0;
+    grains += r.weight() > 89;
+    if (estimated(n)) {
+      std::string given = std::string(r.velocity() > 0 ? "v" : "") + (r.energy() > 0 ? "E" : "") +
+                          (r.weight() > 0 ? "w" : "");
+      estimated_by_given[given.empty() ? "none" : given]++;
+    }
+    data_counts[AmmoDataCount[n]]++;
+    EXPECT_EQ(AmmoName[n], r.name) << "no name is cut";
+    if (ends_in_year(r.name)) {
+      float year = std::stof(r.name.substr(r.name.size() - 4));
+      EXPECT_TRUE(year >= 1800 && year <= 2019);
+      EXPECT_EQ(AmmoYear[n], year);
+      ++years;
+      years_before_1900 += year < 1900;
+    } else {
+      EXPECT_EQ(AmmoYear[n], 2000);
+    }
+    years_in_parentheses += r.name.size() >= 6 && r.name.back() == ')' && r.name[r.name.size() - 6] == '(' &&
+                            ends_in_year(r.name.substr(0, r.name.size() - 1));
+    for (const auto* array : {&AmmoDiameter, &AmmoCaseLength, &AmmoClass, &AmmoFormCode, &AmmoBulletType,
+                              &AmmoSpecialFlag, &AmmoPenetration, &AmmoBulletFactor, &AmmoVelocity, &AmmoEnergy,
+                              &AmmoBulletWeight, &AmmoWorkEnergy})
+      EXPECT_GE((*array)[n], 0) << "no negative value";
+  }
+  EXPECT_EQ(completed, 166);
+  EXPECT_EQ(grains, 24);
+  EXPECT_EQ(estimated_by_given,
+            (std::map<std::string, int>{{"none", 48}, {"v", 4}, {"E", 5}, {"w", 4}, {"vE", 1}, {"Ew", 1}}));
+  EXPECT_EQ(data_counts, (std::map<float, int>{{0, 48}, {1, 13}, {2, 168}, {3, 160}}));
+  EXPECT_EQ(years, 200);
+  EXPECT_EQ(years_before_1900, 93);
+  EXPECT_EQ(years_in_parentheses, 12);
+}
+
+}  // namespace
