@@ -63,8 +63,19 @@ void BM_ListIntoFileInMemory(benchmark::State& state) {
 // and the cost of a system call per piece.
 void BM_ListIntoNowhere(benchmark::State& state) { load_and_list(state, "/dev/null"); }
 
+// The listing alone, the catalogue loaded once: its 700,200 row visits and
+// the lines, written nowhere.
+void BM_ListingOnlyIntoNowhere(benchmark::State& state) {
+  prepare_run("/dev/null");
+  CatalogueLoader();
+  for (auto _ : state) ListingLoop();
+  platform::close_all_files();
+  if (platform::error_pending()) state.SkipWithError("the run raised an error");
+}
+
 BENCHMARK(BM_ListIntoFileOnDisk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListIntoFileInMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListIntoNowhere)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListingOnlyIntoNowhere)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,8 +12,8 @@ float StruckArea = 0;
 float DamagePoints = 0;
 float DamageDice = 0;
 
-// The exponents are the doubles nearest 1.04 and 0.314, carried as extended:
-// widening a long double literal instead would change the printed dice.
+// The exponents are the doubles nearest 1.04 and 0.314, carried as extended;
+// the nearer extended values of 1.04 and 0.314 would make another model.
 static constexpr long double kEnergyExponent = 1.04;
 static constexpr long double kAreaExponent = 0.314;
 static constexpr double kPointsDivisor = 13.3926;
