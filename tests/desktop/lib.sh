@@ -30,18 +30,31 @@ fail() {
   exit 1
 }
 
-# A display number the server picks itself, so that parallel tests never meet.
+# A display number the server picks itself, so that parallel tests never
+# meet. Servers started elsewhere at the same moment can still take the
+# number from under it: then it is started again.
 start_x() {
-  local fd_file="$scratch/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" 2>"$scratch/xvfb.log" &
-  pids+=($!)
-  local i
-  for ((i = 0; i < 100; i++)); do
-    [ -s "$fd_file" ] && break
-    sleep 0.05
+  local attempt i fd_file="$scratch/display"
+  for ((attempt = 0; attempt < 5; attempt++)); do
+    rm -f "$fd_file"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" 2>>"$scratch/xvfb.log" &
+    local server=$!
+    for ((i = 0; i < 100; i++)); do
+      [ -s "$fd_file" ] && break
+      kill -0 "$server" 2>/dev/null || break
+      sleep 0.05
+    done
+    if [ -s "$fd_file" ]; then
+      export DISPLAY=":$(head -n1 "$fd_file")"
+      if xdotool getdisplaygeometry >/dev/null 2>&1 && kill -0 "$server" 2>/dev/null; then
+        pids+=("$server")
+        return 0
+      fi
+    fi
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
   done
-  [ -s "$fd_file" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$fd_file")"
+  fail "Xvfb did not start"
 }
 
 start_window_manager() {
