@@ -133,6 +133,46 @@ TEST_F(BuiltInListingTest, WorkedLinesStandInTheFile) {
     EXPECT_NE(std::find(results_.begin(), results_.end(), line), results_.end()) << line;
 }
 
+// The catalogue rows of the file's lines, in file order, one block a class.
+std::vector<std::vector<std::size_t>> listed_rows(const std::vector<std::string>& lines) {
+  std::multimap<std::string, std::size_t> rows_by_column;
+  for (std::size_t n = 1; n <= 389; ++n)
+    rows_by_column.emplace(AmmoName[n] + std::string(40 - AmmoName[n].size(), ' '), n);
+  std::vector<std::vector<std::size_t>> blocks(1);
+  for (const std::string& line : lines) {
+    if (line.empty()) {
+      blocks.emplace_back();
+      continue;
+    }
+    auto row = rows_by_column.find(line.substr(0, 40));
+    blocks.back().push_back(row == rows_by_column.end() ? 0 : row->second);
+    if (row != rows_by_column.end()) rows_by_column.erase(row);
+  }
+  return blocks;
+}
+
+TEST_F(BuiltInListingTest, ListingOrderOfTheCatalogueRows) {
+  std::vector<std::vector<std::size_t>> blocks = listed_rows(lines_);
+  ASSERT_EQ(blocks.size(), 7u);
+  std::vector<std::size_t> firsts;
+  for (std::size_t c : {0, 1, 2, 3, 5}) firsts.push_back(blocks[c].front());
+  EXPECT_EQ(firsts, (std::vector<std::size_t>{109, 229, 298, 303, 302}));
+
+  // Steps 108 and 109 of class 1: row 3, first in the catalogue, comes after
+  // row 381 because its 10.9 mm belong to step 109 only in single precision.
+  std::vector<std::size_t> steps_108_109 = {169, 250, 375, 376, 377, 378, 379, 380, 381, 3,   48,  49,  50,
+                                            51,  52,  53,  54,  55,  56,  139, 140, 165, 166, 167, 168};
+  const std::vector<std::size_t>& class_1 = blocks[0];
+  auto at = std::find(class_1.begin(), class_1.end(), 169u);
+  ASSERT_LE(at + steps_108_109.size(), class_1.end());
+  EXPECT_EQ(std::vector<std::size_t>(at, at + steps_108_109.size()), steps_108_109);
+
+  // Within a step the catalogue order holds: 7.65 mm before 7.6 mm.
+  EXPECT_LT(std::find(class_1.begin(), class_1.end(), 2u), std::find(class_1.begin(), class_1.end(), 285u));
+  for (auto [row, block] : {std::pair<std::size_t, std::size_t>{73, 0}, {100, 1}, {302, 5}})
+    EXPECT_NE(std::find(blocks[block].begin(), blocks[block].end(), row), blocks[block].end()) << row;
+}
+
 TEST_F(BuiltInListingTest, DiceColumnStatistics) {
   std::map<std::string, int> endings, below_one_die;
   std::string largest = " 1D-4";
