@@ -254,7 +254,8 @@ void report_loader(const std::string& text, const std::vector<RawRow>& raw) {
 
 std::string dice_ending(const std::string& field) {
   if (field.rfind(" 1D-", 0) == 0) return field;
-  return field.substr(3);
+  std::string ending = field.substr(3);
+  return ending == "  " ? "blank" : ending;
 }
 
 void report_file(const std::string& file) {
@@ -275,7 +276,7 @@ void report_file(const std::string& file) {
   report("result lines", result_lines, 389);
   report("result lines of 126 characters", lines_126, 389);
   report_counts<std::string>("dice", endings,
-                             {{"  ", 145}, {"+2", 89}, {"+1", 54}, {"-1", 39}, {"+3", 13},
+                             {{"blank", 145}, {"+2", 89}, {"+1", 54}, {"-1", 39}, {"+3", 13},
                               {" 1D-1", 32}, {" 1D-2", 10}, {" 1D-3", 3}, {" 1D-4", 4}});
   report_counts<std::string>("band", bands,
                              {{"Nil", 125}, {"1-Nil", 106}, {"2-4-6", 60}, {"2-3-Nil", 46}, {"2-3-4", 24},

@@ -1,3 +1,3 @@
 # Build-time helpers; none of them is run by the tests.
-add_executable(catalogue_report EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/catalogue_report.cpp)
+add_executable(catalogue_report ${CMAKE_CURRENT_LIST_DIR}/catalogue_report.cpp)
 target_link_libraries(catalogue_report PRIVATE borvane_calculator)
