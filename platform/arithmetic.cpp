@@ -38,8 +38,6 @@ double square_root(double x) {
   return std::sqrt(x);
 }
 
-float floor_single(float x) { return std::floor(x); }
-double floor_double(double x) { return std::floor(x); }
 
 int16_t round_to_int16(double x) {
   if (!(x >= -32768.5 && x < 32767.5)) {

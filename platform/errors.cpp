@@ -8,9 +8,16 @@
 #include "platform/run_control.h"
 
 namespace platform {
+
+namespace detail {
+std::atomic<int> pending_error{0};
+std::atomic<bool> attention{false};
+}  // namespace detail
+
 namespace {
 
-std::atomic<int> g_pending_error{0};
+auto& g_pending_error = detail::pending_error;
+
 
 struct Message {
   int number;
@@ -87,18 +94,24 @@ const char* error_message(int number) {
 void raise_error(int number) {
   int none = 0;
   g_pending_error.compare_exchange_strong(none, number);
+  raise_attention();
 }
 
-bool error_pending() { return g_pending_error.load() != 0; }
-int pending_error_number() { return g_pending_error.load(); }
+void raise_attention() { detail::attention.store(true); }
 
-bool attention() { return error_pending() || end_requested() || pause_requested(); }
+void refresh_attention() {
+  // Cleared first, then raised again if any source is still set: a source
+  // raised meanwhile raises the flag after this store, so it is never lost.
+  detail::attention.store(false);
+  if (error_pending() || end_requested() || pause_requested()) raise_attention();
+}
 
 static void wait_out_pause() {
   unsigned char key;
   while (!wait_key(key, std::chrono::milliseconds(100)))
     if (end_requested()) halt_program_thread(kExitNormal);
   clear_pause();
+  refresh_attention();
 }
 
 void statement_hook(unsigned step) {
@@ -111,6 +124,7 @@ void statement_hook(unsigned step) {
     if (end_requested()) halt_program_thread(kExitNormal);
     if (!yes) halt_program_thread(kExitFailed);
     g_pending_error.store(0);
+    refresh_attention();
   }
   if (pause_requested()) wait_out_pause();
 }
@@ -122,7 +136,10 @@ void fatal_error(int number) {
   halt_program_thread(kExitFailed);
 }
 
-void reset_error_state() { g_pending_error.store(0); }
+void reset_error_state() {
+  g_pending_error.store(0);
+  refresh_attention();
+}
 
 // --- the host ---------------------------------------------------------------
 

@@ -3,6 +3,8 @@
 // statement_hook() has shown the dialog after the step.
 #pragma once
 
+#include <atomic>
+
 namespace platform {
 
 enum ErrorNumber : int {
@@ -36,12 +38,21 @@ void raise_error(int number);
 
 // True while an error of the current step is pending. Every platform
 // operation that the routine calls checks this first and then does nothing.
-bool error_pending();
-int pending_error_number();
+namespace detail {
+extern std::atomic<int> pending_error;
+extern std::atomic<bool> attention;
+}  // namespace detail
+
+inline bool error_pending() { return detail::pending_error.load(std::memory_order_relaxed) != 0; }
+inline int pending_error_number() { return detail::pending_error.load(std::memory_order_relaxed); }
 
 // True when anything wants the routine's attention between steps: an error,
 // a request to end, a pause.
-bool attention();
+// The routine looks at this after every one of its many steps, so it is one
+// flag: raised by each source, worked out again whenever one is cleared.
+inline bool attention() { return detail::attention.load(std::memory_order_acquire); }
+void raise_attention();
+void refresh_attention();
 
 // Called by the routine after a step when attention() is set: shows a pending
 // error's dialog, honours a pause, halts on a request to end.

@@ -5,6 +5,8 @@
 #include <deque>
 #include <mutex>
 
+#include "platform/errors.h"
+
 namespace platform {
 namespace {
 
@@ -51,20 +53,30 @@ void request_end() {
     std::lock_guard lock(g_mutex);
     g_end.store(true);
   }
+  raise_attention();
   g_changed.notify_all();
 }
 
 bool end_requested() { return g_end.load(); }
 
-void request_pause() { g_pause.store(true); }
+void request_pause() {
+  g_pause.store(true);
+  raise_attention();
+}
 bool pause_requested() { return g_pause.load(); }
-void clear_pause() { g_pause.store(false); }
+void clear_pause() {
+  g_pause.store(false);
+  refresh_attention();
+}
 
 void reset_run_control() {
-  std::lock_guard lock(g_mutex);
-  g_keys.clear();
-  g_end.store(false);
-  g_pause.store(false);
+  {
+    std::lock_guard lock(g_mutex);
+    g_keys.clear();
+    g_end.store(false);
+    g_pause.store(false);
+  }
+  refresh_attention();
 }
 
 }  // namespace platform

@@ -9,7 +9,11 @@ jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$jobs"
-(cd build && ctest --output-on-failure -j"$jobs")
+(cd build && ctest --output-on-failure -j"$jobs" -LE desktop)
+# Each desktop test runs its own X server with software GL, and their
+# timings are those of a person typing: two at a time keep them from
+# starving one another on a small machine.
+(cd build && ctest --output-on-failure -j2 -L desktop)
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBORVANE_SANITIZE=ON >/dev/null
 cmake --build build-sanitize --target unit_tests -j"$jobs"

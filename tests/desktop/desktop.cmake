@@ -28,13 +28,13 @@ target_include_directories(window_parts_test PRIVATE ${CMAKE_SOURCE_DIR} ${BORVA
 target_link_libraries(window_parts_test PRIVATE borvane_platform GTest::gtest GTest::gtest_main)
 target_compile_definitions(window_parts_test PRIVATE BORVANE_TEST_FONT="${CMAKE_BINARY_DIR}/DroidSansMono.ttf")
 add_test(NAME desktop_window_parts COMMAND window_parts_test)
-set_tests_properties(desktop_window_parts PROPERTIES LABELS desktop TIMEOUT 60)
+set_tests_properties(desktop_window_parts PROPERTIES LABELS desktop TIMEOUT 120)
 
 function(borvane_desktop_test name script)
   add_test(NAME desktop_${name} COMMAND bash ${CMAKE_SOURCE_DIR}/tests/desktop/${script} ${ARGN})
   set_tests_properties(desktop_${name} PROPERTIES
     LABELS desktop
-    TIMEOUT 60
+    TIMEOUT 120
     ENVIRONMENT "BORVANE_BUILD_DIR=${CMAKE_BINARY_DIR};BORVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR};SEND_DELETE_WINDOW=$<TARGET_FILE:send_delete_window>;DIALOG_PROBE=$<TARGET_FILE:dialog_probe>")
 endfunction()
 

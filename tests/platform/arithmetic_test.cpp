@@ -61,3 +61,20 @@ TEST_F(ArithmeticTest, AbsClearsOnlyTheSign) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FloorSingle, AgreesWithTheLibraryAcrossTheRange) {
+  const float cases[] = {0.0f,  -0.0f,  0.5f,     -0.5f,      1.0f,       -1.0f,      109.0f,     108.99999f,
+                         -2.5f, 1e-30f, -1e-30f,  8388607.5f, -8388607.5f, 8388608.0f, 1e30f,      -1e30f,
+                         INFINITY, -INFINITY};
+  for (float x : cases) {
+    float got = platform::floor_single(x), want = std::floor(x);
+    EXPECT_EQ(std::signbit(got), std::signbit(want)) << x;
+    EXPECT_EQ(got, want) << x;
+  }
+  EXPECT_TRUE(std::isnan(platform::floor_single(NAN)));
+  for (float x = -300.0f; x < 300.0f; x += 0.037f) EXPECT_EQ(platform::floor_single(x), std::floor(x)) << x;
+}
+
+}  // namespace
