@@ -72,7 +72,7 @@ void create_arrays(float last_index) {
       array->assign(entries, 0.0f);
     AmmoName.assign(entries, std::string());
   } catch (const std::bad_alloc&) {
-    platform::fatal_error(platform::kOutOfMemory);
+    platform::fatal_error(platform::kOutOfMemory, "Critical Error #1");
   }
 }
 

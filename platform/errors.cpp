@@ -131,8 +131,8 @@ void statement_hook(unsigned step) {
 
 void halt_program_thread(int exit_code) { throw ProgramHalt{exit_code}; }
 
-void fatal_error(int number) {
-  host().show_critical_error("Critical Error", error_message(number));
+void fatal_error(int number, const char* caption) {
+  host().show_critical_error(caption, error_message(number));
   halt_program_thread(kExitFailed);
 }
 

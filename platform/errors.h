@@ -70,8 +70,10 @@ struct ProgramHalt {
 };
 [[noreturn]] void halt_program_thread(int exit_code);
 
-// A fatal error: the "Critical Error" box, then the end of the process.
-[[noreturn]] void fatal_error(int number);
+// A fatal error: the box with the error's message under `caption`, then the
+// end of the process. Some memory failures name their box with a number
+// ("Critical Error #1").
+[[noreturn]] void fatal_error(int number, const char* caption = "Critical Error");
 
 // Back to the state of a new process (for tests that run several routines).
 void reset_error_state();
