@@ -18,6 +18,7 @@
 
 #include "calculator/catalogue_data.h"
 #include "calculator/catalogue_loader.h"
+#include "calculator/energy_estimator.h"
 #include "calculator/program_values.h"
 #include "platform/arithmetic.h"
 #include "platform/data_reader.h"
@@ -79,6 +80,13 @@ std::map<Key, int> count_by(const std::vector<Row>& rows, Key (*key)(const Row&)
   return counts;
 }
 
+// Whether a figure printed with `decimals` places, rounded half up on the
+// exact value of the single, shows `shown`.
+bool prints_as(float value, double shown, int decimals) {
+  const double half = 0.5 * std::pow(10.0, -decimals);
+  return value >= shown - half && value < shown + half;
+}
+
 bool ends_in_year(const std::string& name) {
   if (name.size() < 4) return false;
   std::string last = name.substr(name.size() - 4);
@@ -122,9 +130,17 @@ TEST_F(CatalogueFacts, TextForm) {
   EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return c >= 32 && c <= 126; }));
   EXPECT_EQ(text.substr(text.size() - 26), R"row(0,0,0,0,0,0,0,0,0,0,0,"X",)row");
 
-  size_t joined = 0;
-  for (size_t n = 1; n <= kRows; ++n) joined += rows_[n].text.size();
+  size_t joined = 0, name_bytes = 0, number_characters = 0;
+  for (size_t n = 1; n <= kRows; ++n) {
+    joined += rows_[n].text.size();
+    name_bytes += rows_[n].name.size() + 3;  // the quotes and the comma
+    for (const std::string& item : rows_[n].number_text) number_characters += item.size();
+  }
   EXPECT_EQ(joined, text.size()) << "rows follow each other directly, nothing after the end row";
+  // The budget of the length: names 13,378 bytes, number commas 4,290,
+  // which leaves 9,954 characters for the numbers.
+  EXPECT_EQ(name_bytes, 13378u);
+  EXPECT_EQ(number_characters, 9954u);
 
   const std::string name_characters = "&()+,-./? ";
   std::map<std::string, int> tags;
@@ -171,6 +187,410 @@ TEST_F(CatalogueFacts, TextForm) {
   for (const char* form : {"0490", "001", "000106", "00", "000000000000", "0.", "00.000", "0.0000000", "90.", ".9",
                            ".200000", "6.600000", "2.700", "1.660"})
     EXPECT_TRUE(forms.count(form)) << form;
+}
+
+// Every name in catalogue order, blanks included, with its length as it is
+// known independently of the quoted text.
+TEST_F(CatalogueFacts, NamesInCatalogueOrder) {
+  const struct {
+    const char* name;
+    size_t length;
+  } names[kRows] = {
+      {"HOST 10mm Corta (10x22)", 23},
+      {"HOST 7.65mm SR Browning (7.65x17)", 33},
+      {"HOST .44 Mag (10.9x33)", 22},
+      {"HOST 6.50mm (6.50x50)", 21},
+      {"HOST 7.78mm (7.78x52)  ", 23},
+      {"HOST 8.85mm FSDS Caseless (8.85x25)", 35},
+      {"HOST 9mm HE Caseless (9x28)", 27},
+      {"HOST 12mm HVADS (12x67)", 23},
+      {"    .25 ACP      6.38 x 15.5", 28},
+      {"    .32 S&W Long 8.00 x ??", 26},
+      {"     7.62 mmN     7.62 x 51 Nato G3", 35},
+      {"     HK417 A2/20  7.62 x 51 Nato G3", 35},
+      {"     HK417 A2/12  7.62 x 51 Nato G3", 35},
+      {"     7.62 mmL     7.62 x 54R Long", 33},
+      {"    .22 Claymore Fragment        1956", 37},
+      {"    .30-06       7.62 x 63", 26},
+      {"    .32 ACP      7.65 x 17 SR", 29},
+      {"    .303 British 7.7  x 56R", 27},
+      {"     8 mmK        7.92 x 33", 27},
+      {"     8 mmM        7.92 x 57 Mauser", 34},
+      {"     8 mmP        7.92 x 95 Patronen", 36},
+      {"     8 mm Nambu   8.13 x 21 Nambu", 33},
+      {"    .416 Rigby   8.58 x 71", 26},
+      {"    .380 ACP     9.04 x 17", 26},
+      {"    .380 ACP ATOMIC", 19},
+      {"     9 x 18mm Ultra", 19},
+      {"     9 mmM        9.25 x 18 Makarov", 35},
+      {"     9 mm Federal 9.02 x ??", 27},
+      {"     9 mm IMI     9.02 x 21", 27},
+      {"     9 mm Steyr   9.03 x ??", 27},
+      {"     9 mm Police  9.02 x ??", 27},
+      {"     9 mm WinMag  9.02 x ??", 27},
+      {"     9 mm FMJ     9.02 x 19 Para", 32},
+      {"     9 mm FMJ     9.02 x 19 Para", 32},
+      {"     9 mm JHP     9.02 x 19 Para", 32},
+      {"     9 mm JHP+P   9.02 x 19 Para", 32},
+      {"     9 mm JHP+P   9.02 x 19 Para", 32},
+      {"     9 mm m/39B   9.02 x 19 Para", 32},
+      {"     9 mm 7H31    9.02 x 19 Para", 32},
+      {"    .38 S&W      9.17 x ??", 26},
+      {"    .38 Special  9.12 x 29R", 27},
+      {"    .38 Super    9.04 x 23", 26},
+      {"    .357 Magnum  9.12 x 33R", 27},
+      {"    .357 Maximum 9.09 x 40.5", 28},
+      {"     10 mm ACP   10.16 x 24", 27},
+      {"    .41 ActionX 10.42 x ??", 26},
+      {"    .41 R-Magnum10.44 x ??", 26},
+      {"    .44 Special 10.98 x ??", 26},
+      {"    .44 Automag 10.9  x 32.9", 28},
+      {"    .44 Magnum  11.2  x 32.8", 28},
+      {"    .44 Magnum  S&W M29/10.2", 28},
+      {"    .44 Magnum  S&W M29/16.5", 28},
+      {"    .44 Magnum  S&W M29/21.3", 28},
+      {"    .44 Magnum  S&W M29/29.0", 28},
+      {"    .44 Magnum  11.2  x 32.8 1.65", 33},
+      {"    .44 Mag/HV  11.2  x 32.8", 28},
+      {"GURP.45 Auto Colt Pistol 1.66    1911", 37},
+      {"GURP.45 Auto Colt Pistol 1.00    1911", 37},
+      {"GURP.45 Auto Colt Pistol 1.66    1911", 37},
+      {"    .45 ACP     11.51 x 23", 26},
+      {"    .45 ACP-BD", 14},
+      {"    .45 ACP-SGD JHP", 19},
+      {"    .45 ACP-SGD JHP +P", 22},
+      {"    .45 ACP-SUP 11.51 x 23", 26},
+      {"    .45 ACP-ATOMIC 15", 21},
+      {"    .45 ACP-HydraShok", 21},
+      {"    .45 ACP-Golden Saber", 24},
+      {"    .45 ACP-ATOMIC 12", 21},
+      {"    .45 ACP-Cor Bon", 19},
+      {"    .45 ACP-Winchester Silvertip", 32},
+      {"    .45 ACP-Winchester Ranger", 29},
+      {"    .45 ACP-Remington FMJ", 25},
+      {"    .45 ACP-.50 GI SCHP", 23},
+      {"    .45 ACP-.50 GI TMJ", 22},
+      {"    .45 G.A.P. JHP               2003", 37},
+      {"    .45 G.A.P. JHP               2003", 37},
+      {"    .45 G.A.P. JHP               2003", 37},
+      {"    .45 G.A.P. FMJ-FP            2003", 37},
+      {"    .45 AutoRim 11.48 x ??", 26},
+      {"    .45 Colt    Lead SWC         1871", 37},
+      {"    .45 Colt    XTP 16           1871", 37},
+      {"    .45 Colt    Buffalo Bore     1871", 37},
+      {"    .45 WinMag  11.48 x ??", 26},
+      {"    .451 Detonic11.48 x ??", 26},
+      {"    .455         11.5 x 19 Webley", 33},
+      {"    .455 Cordite 11.5 x 19 Webley", 33},
+      {"    .455 Webley Mk I 11.5 x 19   1887", 37},
+      {"    .454 Casull 11.53 x 45", 26},
+      {"    .45-70 Govt 11.6  x 54R", 27},
+      {"    .45-70 US-GOVERNMENT         1873", 37},
+      {"    .45-70 US-GOVERNMENT         1873", 37},
+      {"    .45-70 US-GOVERNMENT         1873", 37},
+      {"    .45-70 US-GOVERNMENT         1873", 37},
+      {"    .475 WM     11.6  x 56 Wildey", 33},
+      {"    .475 WM     11.6  x 56 Wildey", 33},
+      {"    .475 WM     11.6  x 56 Wildey", 33},
+      {"    .458 Winchester Magnum", 26},
+      {"    .460 Weatherby Magnum        1957", 37},
+      {"DARK 12.5 mm Cls 12.5  x 24", 27},
+      {"     12.7 mmB    12.7  x 83 Bloc", 32},
+      {"    .50 BMG     12.7  x 99", 26},
+      {"    .55 Boys    13.9  x 99", 26},
+      {"     14.5 mmB    14.5  x114", 27},
+      {"DARK 18mm cls    18    x 34", 27},
+      {"     Cobra Crossbow RX           2019", 37},
+      {"     6 mm Airsoft                1990", 37},
+      {"     4.5 mm diablo               1940", 37},
+      {"     3 mm Kolibri                1914", 37},
+      {"     2.7 mm Kolibri              1914", 37},
+      {"     4.25 mm Lilliput            1913", 37},
+      {"     5 mm Bergmann No.2          1894", 37},
+      {"     5 mm Charola y Anitua       1897", 37},
+      {"     5.5 mm Velo Dog             1894", 37},
+      {"     6.35 mm Auto Pistol         1906", 37},
+      {"     6.5 mm Bergmann No.3        1894", 37},
+      {"     7.62 mm Nagant              1895", 37},
+      {"     7.62 mm Soviet Auto Pistol  1930", 37},
+      {"     7.63 Mauser                 1896", 37},
+      {"     7.63 mm Mannlicher M1900    1900", 37},
+      {"     7.65 mm Auto Pistol         1900", 37},
+      {"     7.65 mm Borchardt           1893", 37},
+      {"     7.65 mm French Long         1925", 37},
+      {"     7.65 mm Parabellum          1900", 37},
+      {"     8 mm Lebel Revolver         1892", 37},
+      {"     8 mm Rast & Gasser          1898", 37},
+      {"     8 mm Nambu                  1909", 37},
+      {"     9 mm Bergmann-Bayard        1903", 37},
+      {"     9 mm Browning Long          1907", 37},
+      {"     9 mm Japanese Revolver      1893", 37},
+      {"     9 mm Mauser Export          1908", 37},
+      {"     9 mm Mauser Revolver        1878", 37},
+      {"     9 mm Parabellum             1903", 37},
+      {"     9 mm Police                 1976", 37},
+      {"     9 mm Short                  1908", 37},
+      {"     9 mm Soviet Auto Pistol     1960", 37},
+      {"     9 mm Steyr                  1912", 37},
+      {"     9 mm Mars                   1903", 37},
+      {"     10.4 mm Italian Ordnance    1874", 37},
+      {"     10.4 mm Swiss Ordnance      1878", 37},
+      {"     10.6 mm German Ordnance     1879", 37},
+      {"     11.3 mm Montenegrin         1870", 37},
+      {"    .22 Long Rifle               1887", 37},
+      {"    .221 Remington Fireball      1963", 37},
+      {"    .25 Auto Pistol              1906", 37},
+      {"    .256 Winchester Magnum       1962", 37},
+      {"    .32 Auto Pistol              1900", 37},
+      {"    .32 Colt New Police          1896", 37},
+      {"    .32 Smith & Wesson Long      1896", 37},
+      {"    .32-20 Winchester            1873", 37},
+      {"    .35 Smith & Wesson Auto      1913", 37},
+      {"    .357 Magnum                  1935", 37},
+      {"    .38 Auto Pistol              1900", 37},
+      {"    .38 Col New Police           1905", 37},
+      {"    .38 Long Colt                1887", 37},
+      {"    .38 Special                  1902", 37},
+      {"    .380 Auto Pistol             1908", 37},
+      {"    .38-40 Winchester            1873", 37},
+      {"    .38 British Revolver         1929", 37},
+      {"    .41 Long Colt                1896", 37},
+      {"    .41 Magnum                   1964", 37},
+      {"    .44 Colt                     1871", 37},
+      {"    .44 Colt Walker              1836", 37},
+      {"    .454 Colt Walker             1847", 37},
+      {"    .44 Henry Rimfire            1860", 37},
+      {"    .44 Magnum                   1955", 37},
+      {"    .44 Smith & Wesson Russian   1870", 37},
+      {"    .44 Smith & Wesson Special   1907", 37},
+      {"    .44 Auto Mag                 1970", 37},
+      {"    .44-40 Winchester            1873", 37},
+      {"    .45 Colt Revolver            1873", 37},
+      {"    .45 Mars                     1901", 37},
+      {"    .45 Webley                   1875", 37},
+      {"    .455 Enfield                 1881", 37},
+      {"    .450 Adams (Bulldog)         1881", 37},
+      {"    .442 Webley (Bulldog)        1881", 37},
+      {"    .460 S&W Magnum              2005", 37},
+      {"    .500 S&W Magnum              2003", 37},
+      {"    .500 Linebaugh               1986", 37},
+      {"    .50 AE JHP 450/19            1988", 37},
+      {"    .50 AE JHP 470/19            1988", 37},
+      {"    .50 AE JHP 440/21            1988", 37},
+      {"    .40 JHP-Reduced Recoil       1990", 37},
+      {"    .40 Guardian Gold JHP        1990", 37},
+      {"    .40 Remington Golden Saber   1990", 37},
+      {"    .40 Magtech FMJ-FP           1990", 37},
+      {"    .40 Doubletap FMJ-FP         1990", 37},
+      {"     10mm JHP                    1983", 37},
+      {"     10mm TMJ                    1983", 37},
+      {"     10mm JHP                    1983", 37},
+      {"     10mm XTP JHP                1983", 37},
+      {"     10mm Hard Cast              1983", 37},
+      {"    .455 Enfield & Scott Auto    1912", 37},
+      {"    .476 Enfield                 1882", 37},
+      {"    .50 Remington Army           1871", 37},
+      {"     4.85mm x 49                 1976", 37},
+      {"     5.6 mm x 61                 1937", 37},
+      {"     5.56 mm x 41                1957", 37},
+      {"     6 mm Lee Navy 6x60mm SR     1895", 37},
+      {"     6.5 mm GREEK SERVICE        1903", 37},
+      {"     6.5 mm DUTCH & ROMANIAN SVC 1892", 37},
+      {"     6.5 mm JAPANESE SVC         1905", 37},
+      {"     6.5 mm SWEDISH SVC          1894", 37},
+      {"     6.5 mm ITALIAN SERVICE      1891", 37},
+      {"     6.5 mm x 57 MAUSER          1893", 37},
+      {"     7 mm x 57 MAUSER            1892", 37},
+      {"     7.35 mm ITALIAN SERVICE     1938", 37},
+      {"     7.5 mm SWISS SERVICE        1889", 37},
+      {"     7.5 mm FRENCH SERVICE       1929", 37},
+      {"     7.62 mm NAGANT, RUSSIAN SVC 1891", 37},
+      {"     7.62 mm SOVIET M43 SHORT    1943", 37},
+      {"     7.62 mm x 51 NATO           1954", 37},
+      {"     7.7 mm JAPANESE SERVICE     1939", 37},
+      {"     7.92 mm GERMAN SERVICE      1888", 37},
+      {"     7.92 mm GERMAN M43 SHORT    1942", 37},
+      {"     7.92 mm .303 British        1888", 37},
+      {"     7.92 mm .303 British        1888", 37},
+      {"     8 mm FRENCH LEBEL           1886", 37},
+      {"     8 mm AUSTRIAN SERVICE       1888", 37},
+      {"     8 mm HUNGARIAN SERVICE      1931", 37},
+      {"     8 mm DANISH SERVICE         1889", 37},
+      {"     9.5 mm TURKISH SERVICE      1887", 37},
+      {"    .22 LONG RIFLE               1887", 37},
+      {"    .220 SWIFT                   1935", 37},
+      {"    .223 REMINGTON               1957", 37},
+      {"    .25-35 WINCHESTER            1895", 37},
+      {"    .257 WEATHERBY MAGNUM        1944", 37},
+      {"    .270 WEATHERBY MAGNUM        1943", 37},
+      {"GURPS7mm GURPS                   2014", 37},
+      {"GURPS3mm GURPS                   2014", 37},
+      {"    .280 ROSS                    1910", 37},
+      {"    .280 British EM-2            1945", 37},
+      {"    .300 Savage                  1920", 37},
+      {"    .300 WINCHESTER MAGNUM       1963", 37},
+      {"    .30-06 US-SERVICE            1906", 37},
+      {"    .30 CARBINE M1               1941", 37},
+      {"    .30-30 WINCHESTER            1895", 37},
+      {"    .303 BRITISH SERVICE         1887", 37},
+      {"    .308 WINCHESTER              1954", 37},
+      {"    .32-20 WINCHESTER            1882", 37},
+      {"    .340 WEATHERBY MAGNUM        1962", 37},
+      {"    .35 Remington                1908", 37},
+      {"    .351 WINCHESTER SELF-LOADER  1907", 37},
+      {"    .360 NITRO-EXPRESS           1910", 37},
+      {"    .375 WEATHERBY MAGNUM        1945", 37},
+      {"    .338 LAPUA MAGNUM            1989", 37},
+      {"    .338 LAPUA MAGNUM            1989", 37},
+      {"    .38-40 WINCHESTER            1874", 37},
+      {"M41  US M309    10    x 24", 26},
+      {"    .400 NITRO-EXPRESS           1900", 37},
+      {"    .44-40 WINCHESTER            1873", 37},
+      {"    .45-70 US-GOVERNMENT         1873", 37},
+      {"    .45 MARTINI-HENRY 26         1871", 37},
+      {"    .45 MARTINI-HENRY 31         1871", 37},
+      {"    .450 NITRO-EXPRESS           1900", 37},
+      {"    .500 NITRO-EXPRESS           1892", 37},
+      {"    .50 Beowulf                  2001", 37},
+      {"    .600 NITRO-EXPRESS           1903", 37},
+      {"    .700 NITRO-EXPRESS           1988", 37},
+      {"    .577 NITRO-EXPRESS           1898", 37},
+      {"    .577 Tyrannosaur             1993", 37},
+      {"    .577 SNIDER                  1867", 37},
+      {"    .577 SNIDER Lancaster        1867", 37},
+      {"    .577 Tranter                 1867", 37},
+      {"    .577 Bland-Pryse             1880", 37},
+      {"    .577 Bland-Pryse CALC        1880", 37},
+      {"    11,51x50 Werder              1869", 37},
+      {"     20 x 138mmB                 1930", 37},
+      {"     20 x 42 mm Inkunzi PAW      1999", 37},
+      {"     20 x 42 mm Inkunzi PAW      1999", 37},
+      {"TRAV 4mm Gauss Pistol", 21},
+      {"TRAV 4mm Gauss Rifle", 20},
+      {"TRAV 4mm VRF Gauss Gun", 22},
+      {"TRAV 5 x 22 mm Pistol", 21},
+      {"TRAV 5 x 27 mm Body Pistol", 26},
+      {"TRAV 5 x 50 mm Imperial", 23},
+      {"TRAV 5.5 x 45 mm RC(E)", 22},
+      {"TRAV 7 x 23 mm Revolver", 23},
+      {"TRAV 7 x 26 mm Carbine", 22},
+      {"TRAV 7 x 30 mm Pistol", 21},
+      {"TRAV 7 x 30 mm RC(E)", 20},
+      {"TRAV 7 x 44 mm Guild", 20},
+      {"TRAV 7 x 57 mm Imperial", 23},
+      {"TRAV 7 x 64 mm Rotary", 21},
+      {"TRAV 7.5 x 50 mm RC(E)", 22},
+      {"TRAV 7.6 x 15 mm RC(E)", 22},
+      {"TRAV 9 x 20 mm Revolver", 23},
+      {"TRAV 9 x 20 mm Imperial", 23},
+      {"TRAV 9 x 20 mm Strasser", 23},
+      {"TRAV 9 x 24 mm SMG", 18},
+      {"TRAV 9 x 33 mm Magnum", 21},
+      {"TRAV 9 x 44 mm Rifle", 20},
+      {"TRAV 10 x 17.5 Snub", 19},
+      {"TRAV 15 x 17.5 Snub", 19},
+      {"TRAV 12 x 45mm Rifle", 20},
+      {"TRAV 13 x 75 mm HMG", 19},
+      {"TRAV 14.5 x 146 mm AAR", 22},
+      {"TRAV 15 x 75 mm RC(E)", 21},
+      {"TRAV 18 x 70 Slug", 17},
+      {"TRAV 18 x 90 mm caseless", 24},
+      {"TRAV 20 x 35 mm LAG", 19},
+      {"TRAV 18 x 52 Ball in paper 1820", 31},
+      {"TRAV 12.7 x 76 conical bullet 1850", 34},
+      {"TRAV 15 x100 Ball, loose powder 1800", 36},
+      {"TRAV 20 x100 Blunderbuss 1800", 29},
+      {"     4.7 mm Cls   4.7  x 33 cls", 31},
+      {"     4.6 mm       4.76 x 30", 27},
+      {"     4.6 mm       4.76 x 30", 27},
+      {"     5.7 mm       5.7  x 28", 27},
+      {"     PSM          5.45 x 18", 27},
+      {"     5.45 mmB     5.45 x 39", 27},
+      {"    .22 Scamp     5.56 x 29", 27},
+      {"    .22 Jet       5.65 x ??", 27},
+      {"    .221 Fireball 5.70 x 31", 27},
+      {"     5.56 mm NATO 5.45 x 45", 27},
+      {"     5.8x42mm DBP87              1987", 37},
+      {"    .22 LR        5.72 x 17 LR", 30},
+      {"    .22 ILLARCO   5.72 x 17 LR", 30},
+      {"    .22 W-Magnum  6.53 x 24 Winchester", 38},
+      {"    .22 Short     5.72 x ??", 27},
+      {"     7.5 mmMAS    7.5  x 50", 27},
+      {"     7.5 mm       7.5  x 55", 27},
+      {"     7.62mmB      7.62 x 72", 27},
+      {"     7.62 mmT     7.62 x 25 Tokarev", 35},
+      {"    .30M          7.62 x 25 Mauser", 34},
+      {"     7.62 Chin    7.80 x ?? (chin.)", 35},
+      {"     7.62 Nagant  7.82 x ??", 27},
+      {"    .30 Mauser    7.86 x ??", 27},
+      {"    .30 Luger     7.85 x ??", 27},
+      {"    .32 H&R Mag.  7.98 x ??", 27},
+      {"    .30C          7.62 x 33 Carbine", 35},
+      {"     7.62 mmS     7.62 x 39 Short", 33},
+      {"     7.62 mm MSP  7.62 x 38 SP-3", 32},
+      {"    .30-30        7.62 x 51R", 28},
+      {"    .512 Reyffe Mitrailleuse", 28},
+      {"2300 MX-11 3 x 22   (   )", 25},
+      {"2300 Arno 5 x 15    (0.2)", 25},
+      {"2300 Hancock 9 x 23 (0.3)", 25},
+      {"2300 Traylor 57     (0.4)", 25},
+      {"2300 Stracher P-11  (0.8)", 25},
+      {"2300 Modell-6       (   )", 25},
+      {"2300 Modell-6       (   )", 25},
+      {"2300 6.5x33 mm      (   )", 25},
+      {"2300 12-39          (   )", 25},
+      {"2300 10x33 BR       (   )", 25},
+      {"2300 SK-19 12       (1.0)", 25},
+      {"2300 M5A1           (1.0)", 25},
+      {"2300 AS89           (0.5)", 25},
+      {"2300 12-81          (4.0)", 25},
+      {"2300 FTE-10         (4.0)", 25},
+      {"2300 FC-68 5  x15   (0.2)", 25},
+      {"2300 SG-77 5.5x40   (0.6)", 25},
+      {"2300 MG-7  5.5x40   (0.6)", 25},
+      {"2300 FC-70 7.5x40   (0.7)", 25},
+      {"M41  US M309    10    x 24", 26},
+      {"     5.56x45 mm NATO", 20},
+      {"     7.62x51 mm NATO", 20},
+      {"BCH  7x59 Meunier   (   )", 25},
+      {"BCH  7x59 Meunier   (   )", 25},
+      {"1889 12.17x42 REM  (1867)", 25},
+      {"1889 .577 Enfield  (1853)", 25},
+      {"1861 .58 Springfield 300", 24},
+      {"1861 .58 Springfield 370", 24},
+      {"1863 .58 Springfield 400", 24},
+      {"1865 .58-60-500      ???", 24},
+      {"1889 .75 Enfield   (1770)", 25},
+      {"1889 Sharps .50-90 (1867)", 25},
+      {"1889 Sharps .50-90 (1867)", 25},
+      {"1889 .41 Derringer (1863)", 25},
+      {"1889 .41 Derringer (1863)", 25},
+      {"1889 11.15x60Mauser(1880)", 25},
+      {"1889 4-bore        (1880)", 25},
+      {"1889 .50-110 BLP   (1889)", 25},
+      {"1889 .50-110 SMKLS (1899)", 25},
+      {"1889 .41 Volcanic  (1848)", 25},
+      {"    .44-40 200gr lead 1873", 26},
+      {"    .44-40 217gr lead 1873", 26},
+      {"    .44-40 Hornady XTP    ", 26},
+      {"    .44-40 225gr lead 1873", 26},
+      {"    .44-40 200gr lead 1873", 26},
+      {"    .44-40 200gr CAT4 1873", 26},
+      {"    .44-40 200gr CAT8 1873", 26},
+      {"1889 11mm French ORD  1873", 26},
+      {"1889 .46 Rimfire 21  1868", 25},
+      {"1889 .44 Remington   1875", 25},
+      {"    .56-56 Spencer Carbine       1862", 37},
+      {"    .56-56 Spencer Rifle         1862", 37},
+      {"1889.56-56 Spencer               1862", 37},
+      {"1889 16.5 Ferguson, loose powder 1800", 37},
+      {"2000 .45 WIN-MAGNUM  1977", 25},
+      {"X", 1},
+  };
+  for (size_t n = 1; n <= kRows; ++n) {
+    EXPECT_EQ(rows_[n].name, names[n - 1].name) << "row " << n;
+    EXPECT_EQ(rows_[n].name.size(), names[n - 1].length) << "row " << n;
+  }
 }
 
 TEST_F(CatalogueFacts, RowsGivenInFull) {
@@ -353,6 +773,11 @@ TEST_F(CatalogueFacts, FactsAboutSingleRows) {
     bool holds;
   };
   auto d = [&](size_t n) { return rows_[n].diameter(); };
+  // Weight, velocity and energy as the result file prints them.
+  auto prints = [](size_t n, double grams, double velocity, double joules) {
+    return prints_as(AmmoBulletWeight[n], grams, 1) && prints_as(AmmoVelocity[n], velocity, 0) &&
+           prints_as(AmmoWorkEnergy[n], joules, 1);
+  };
   auto factor_is_one = [&](size_t n) { return rows_[n].bullet_factor() == 0 || rows_[n].bullet_factor() == 1; };
   const Fact facts[] = {
       {3, "class 1, 10.9 mm", rows_[3].cartridge_class() == 1 && d(3) == 10.9f},
@@ -361,11 +786,15 @@ TEST_F(CatalogueFacts, FactsAboutSingleRows) {
       {100, "class 2, 12.7 mm", rows_[100].cartridge_class() == 2 && d(100) == 12.7f},
       {229, "class 2, prints 3.00 mm", rows_[229].cartridge_class() == 2 && d(229) >= 3 && d(229) < 3.005},
       {229, "two of velocity, energy, weight", AmmoDataCount[229] == 2},
+      {229, "prints 3.2 g 1505 m/s 3,590.1 J", prints(229, 3.2, 1505, 3590.1)},
       {267, "energy 46986 J, weight 1847 grains", rows_[267].energy() == 46986 && rows_[267].weight() == 1847},
-      {267, "all three given, prints 900 m/s", AmmoDataCount[267] == 3 && std::round(rows_[267].velocity()) == 900},
+      {267, "all three given, weight held 119.683578 g",
+       AmmoDataCount[267] == 3 && AmmoBulletWeight[267] == 119.683578f},
+      {267, "prints 20.00 mm 119.7 g 900 m/s 46,986.0 J", prints_as(d(267), 20, 2) && prints(267, 119.7, 900, 46986)},
       {18, "7.925 mm, two given", d(18) == 7.925f && AmmoDataCount[18] == 2},
+      {18, "prints 7.93 mm 11.3 g 745 m/s 3,124.0 J", prints_as(d(18), 7.93, 2) && prints(18, 11.3, 745, 3124)},
       {29, "7.45 g, all three given", rows_[29].weight() == 7.45f && AmmoDataCount[29] == 3},
-      {29, "prints 9.03 mm", d(29) >= 9.025 && d(29) < 9.035},
+      {29, "prints 9.03 mm 7.4 g 390 m/s 570.0 J", prints_as(d(29), 9.03, 2) && prints(29, 7.4, 390, 570)},
       {296, "case length 146", rows_[296].case_length() == 146},
       {299, "class 3, form 1, no flag, estimated",
        rows_[299].cartridge_class() == 3 && rows_[299].form_code() == 1 && rows_[299].special_flag() == 0 &&
@@ -403,6 +832,47 @@ TEST_F(CatalogueFacts, FactsAboutSingleRows) {
   EXPECT_EQ(without_factor, 78);
   EXPECT_EQ(smallest_listed_factor, .9f);
   EXPECT_EQ(largest_listed_factor, 1.66f);
+}
+
+// Whether storing x as a single meets an exact tie between two neighbours.
+bool stores_a_tie(long double x) {
+  const float nearest = static_cast<float>(x);
+  if (nearest == x) return false;
+  const float other = std::nextafter(nearest, x > nearest ? INFINITY : -INFINITY);
+  return static_cast<long double>(nearest) + other == 2 * x;  // both sides exact
+}
+
+// The estimator's three extended-precision products of every estimated row:
+// where their stores meet a tie, and that the same products carried in
+// double store the same singles. The table factors are the estimator's own,
+// taken from its scratch values after it has run on the row again.
+TEST_F(CatalogueFacts, EstimatorStores) {
+  ASSERT_NO_FATAL_FAILURE(load());
+  std::map<size_t, std::string> ties;
+  for (size_t n = 1; n <= kCartridges; ++n) {
+    if (!estimated(n)) continue;
+    SCOPED_TRACE("row " + std::to_string(n));
+    EnergyEstimator(static_cast<float>(n));
+    const float d = AmmoDiameter[n], cl = AmmoCaseLength[n];
+    const float t = PowderFactor * cl * Pi;
+    const float u = BulletTypeFactor * ClassEnergyFactor * cl * Pi;
+    const long double radius_squared = static_cast<long double>(BulletRadius) * BulletRadius;
+    const long double powder_mass = radius_squared * t;
+    const long double energy_estimate = radius_squared * u;
+    const long double pen_estimate = EnergyEstimate / (static_cast<long double>(d) * d) * FormPenFactor;
+    ASSERT_EQ(static_cast<float>(powder_mass), PowderMass);
+    ASSERT_EQ(static_cast<float>(energy_estimate), EnergyEstimate);
+    ASSERT_EQ(static_cast<float>(pen_estimate), PenEstimate);
+    if (stores_a_tie(powder_mass)) ties[n] += "PowderMass";
+    if (stores_a_tie(energy_estimate)) ties[n] += "EnergyEstimate";
+    if (stores_a_tie(pen_estimate)) ties[n] += "PenEstimate";
+
+    const double radius_squared_double = static_cast<double>(BulletRadius) * BulletRadius;
+    EXPECT_EQ(static_cast<float>(radius_squared_double * t), PowderMass);
+    EXPECT_EQ(static_cast<float>(radius_squared_double * u), EnergyEstimate);
+    EXPECT_EQ(static_cast<float>(EnergyEstimate / (static_cast<double>(d) * d) * FormPenFactor), PenEstimate);
+  }
+  EXPECT_EQ(ties, (std::map<size_t, std::string>{{294, "EnergyEstimate"}, {385, "PowderMass"}, {386, "PowderMass"}}));
 }
 
 TEST_F(CatalogueFacts, LoaderStatistics) {

@@ -150,6 +150,17 @@ TEST_F(CatalogueLoaderTest, EndRowAsFirstRowGivesNoCartridge) {
   EXPECT_TRUE(dialogs().empty());
 }
 
+TEST_F(CatalogueLoaderTest, EndRowIsReadAndCountedButNotCompleted) {
+  load("5,10,1,2,4,0,0,0,350,0,100,\"X\",");
+  EXPECT_EQ(AmmoDiameter[1], 5.0f);
+  EXPECT_EQ(AmmoDataCount[1], 2.0f);
+  EXPECT_EQ(bits(AmmoBulletWeight[1]), bits(GrainsToGrams * 100.0f)) << "grains come before the name";
+  EXPECT_EQ(AmmoEnergy[1], 0.0f) << "no energy completion";
+  EXPECT_EQ(AmmoYear[1], 0.0f);
+  EXPECT_EQ(AmmoWorkEnergy[1], 0.0f) << "no estimate";
+  EXPECT_EQ(AmmoCount, 0.0f);
+}
+
 TEST_F(CatalogueLoaderTest, EndRowAsRow500GivesTheLargestCatalogue) {
   load(repeated(kRow4, 499) + kEndRow);
   EXPECT_EQ(AmmoCount, 499.0f);
@@ -217,6 +228,7 @@ TEST_F(CatalogueLoaderTest, YearFromTheLastFourCharactersOfTheName) {
   } cases[] = {
       {"Musket 1500", 2000}, {"Musket 1501", 1501}, {"Musket (1880)", 2000}, {"7.62 x 17", 2000},
       {"1600", 1600},        {"1 99", 2000},        {"x 1750", 1750},        {"Cal 19 7", 2000},
+      {"1e4", 10000},  // shorter than four: read whole
   };
   std::string text;
   for (const auto& c : cases) text += row_named(c.name);
