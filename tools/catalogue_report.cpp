@@ -234,7 +234,7 @@ void report_loader(const std::string& text, const std::vector<RawRow>& raw) {
     float v = raw[n].item[8], e = raw[n].item[9], w = raw[n].item[10];
     if (e == 0 && v > 0 && w > 0) ++completed;
     if (w > 89) ++grains;
-    bool complete = (e > 0 || (v > 0 && w > 0)) && v > 0 && w > 0;
+    bool complete = v > 0 && w > 0;  // the energy is given or completed
     if (!complete) {
       ++estimated;
       lack_w += w == 0;
