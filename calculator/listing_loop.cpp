@@ -64,11 +64,22 @@ static void end_class() {
   platform::end_of_step(kFirstStep + 13);
 }
 
+// The rows of one diameter step, the hot loop of the listing. The count runs
+// in a register and CartIndex only receives it: counted in the global itself,
+// each visit would wait for the last one's store to be read back, since the
+// attention flag read after every step makes the compiler reload globals.
+static void visit_rows() {
+  for (std::size_t row = 1;; ++row) {
+    CartIndex = static_cast<float>(row);
+    if (!(CartIndex <= AmmoCount)) return;
+    if (select_row(row)) FileRowWriter();
+  }
+}
+
 void ListingLoop() {
   for (ClassIndex = kFirstClass; ClassIndex <= kLastClass; ClassIndex = ClassIndex + 1) {
     for (DiameterStep = kFirstDiameterStep; DiameterStep <= kLastDiameterStep; DiameterStep = DiameterStep + 1)
-      for (CartIndex = 1; CartIndex <= AmmoCount; CartIndex = CartIndex + 1)
-        if (select_row(static_cast<std::size_t>(CartIndex))) FileRowWriter();
+      visit_rows();
     end_class();
   }
 }
