@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "calculator/result_file_fixture.h"
 
@@ -83,6 +84,37 @@ TEST_F(DiceRoundingTest, BoundariesOfTheLeftover) {
     float x = static_cast<float>(static_cast<double>(c.damage_value) / 3.5);
     ASSERT_EQ(3.5f * x, c.damage_value);
     EXPECT_EQ(field_of(x), c.field);
+  }
+}
+
+// From 2^24 dice on the whole dice are rounded to single precision, so the
+// leftover is taken against a count that can lie above the damage, and a
+// promotion's added die can vanish in the rounding.
+TEST_F(DiceRoundingTest, FromTwoToThe24DiceTheCountIsASingle) {
+  struct Large {
+    float x;
+    float damage_value;
+    float whole;  // also the final count
+    float modifier;
+    const char* field;
+    bool overflow;
+  };
+  const Large cases[] = {
+      {16777215.0f, 58720252.0f, 16777214.0f, 3, "%16777214D+3", false},  // still below: a leftover of 3
+      {16777216.0f, 58720256.0f, 16777216.0f, 0, "%16777216D  ", false},
+      {16777222.0f, 58720276.0f, 16777220.0f, 0, "%16777220D  ", false},  // leftover 6, promoted, the die lost
+      {1.0e11f, 349999988736.0f, 99999997952.0f, -4096, "%99999997952D%-4096", false},  // count above the damage
+      {1.0e12f, 3499999887360.0f, 999999995904.0f, 0, "%999999995904D  ", true},  // leftover beyond 16 bits
+  };
+  for (const Large& c : cases) {
+    SCOPED_TRACE(c.x);
+    host_.captions.clear();
+    EXPECT_EQ(field_of(c.x), c.field);
+    EXPECT_EQ(DamageValue, c.damage_value);
+    EXPECT_EQ(DiceWhole, c.whole);
+    EXPECT_EQ(DiceCount, c.whole);
+    EXPECT_EQ(DiceModifier, c.modifier);
+    EXPECT_EQ(host_.captions, c.overflow ? std::vector<std::string>{"Unhandled Error #6"} : std::vector<std::string>{});
   }
 }
 
