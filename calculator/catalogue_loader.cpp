@@ -66,9 +66,7 @@ void create_arrays(float last_index) {
   }
   size_t entries = static_cast<size_t>(platform::round_to_int64(last_index)) + 1;
   try {
-    for (auto* array : {&AmmoDiameter, &AmmoCaseLength, &AmmoClass, &AmmoFormCode, &AmmoBulletType, &AmmoSpecialFlag,
-                        &AmmoPenetration, &AmmoBulletFactor, &AmmoVelocity, &AmmoEnergy, &AmmoBulletWeight,
-                        &AmmoWorkEnergy, &AmmoYear, &AmmoDataCount})
+    for (auto* array : catalogue_number_arrays())
       array->assign(entries, 0.0f);
     AmmoName.assign(entries, std::string());
   } catch (const std::bad_alloc&) {

@@ -38,6 +38,12 @@ std::string CurName;
 float CurBulletFactor = 0;
 float CurDataCount = 0;
 
+std::array<std::vector<float>*, 14> catalogue_number_arrays() {
+  return {&AmmoDiameter,     &AmmoCaseLength,  &AmmoClass,    &AmmoFormCode, &AmmoBulletType,
+          &AmmoSpecialFlag,  &AmmoPenetration, &AmmoBulletFactor, &AmmoVelocity, &AmmoEnergy,
+          &AmmoBulletWeight, &AmmoWorkEnergy,  &AmmoYear,     &AmmoDataCount};
+}
+
 void reset_program_values() {
   FontFile.clear();
   FontOptions.clear();
@@ -45,9 +51,7 @@ void reset_program_values() {
   OutFileNumber = CurBulletType = FileOutput = AmmoCount = 0;
   CatalogueReadPosition = 0;
   Pi = GrainsToGrams = ComparativeValue = 0;
-  for (auto* a : {&AmmoDiameter, &AmmoCaseLength, &AmmoClass, &AmmoFormCode, &AmmoBulletType, &AmmoSpecialFlag,
-                  &AmmoPenetration, &AmmoBulletFactor, &AmmoVelocity, &AmmoEnergy, &AmmoBulletWeight,
-                  &AmmoWorkEnergy, &AmmoYear, &AmmoDataCount})
+  for (auto* a : catalogue_number_arrays())
     a->clear();
   AmmoName.clear();
   CurDiameter = CurClass = CurEnergy = CurVelocity = CurBulletWeight = CurBulletFactor = CurDataCount = 0;

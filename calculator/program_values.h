@@ -3,6 +3,7 @@
 // beside that step.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,6 +40,10 @@ extern std::vector<std::string> AmmoName;
 extern std::vector<float> AmmoWorkEnergy;
 extern std::vector<float> AmmoYear;
 extern std::vector<float> AmmoDataCount;
+
+// Every numeric catalogue array: the eleven items in record order, then the
+// three the loader adds.
+std::array<std::vector<float>*, 14> catalogue_number_arrays();
 
 // The cartridge being listed, set by the listing for the line writer.
 extern float CurDiameter;

@@ -123,9 +123,7 @@ struct Outcome {
 };
 
 void swap_rows(size_t a, size_t b) {
-  for (auto* array : {&AmmoDiameter, &AmmoCaseLength, &AmmoClass, &AmmoFormCode, &AmmoBulletType, &AmmoSpecialFlag,
-                      &AmmoPenetration, &AmmoBulletFactor, &AmmoVelocity, &AmmoEnergy, &AmmoBulletWeight,
-                      &AmmoWorkEnergy, &AmmoYear, &AmmoDataCount})
+  for (auto* array : catalogue_number_arrays())
     std::swap((*array)[a], (*array)[b]);
   std::swap(AmmoName[a], AmmoName[b]);
 }

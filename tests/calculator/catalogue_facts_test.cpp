@@ -907,9 +907,7 @@ TEST_F(CatalogueFacts, LoaderStatistics) {
     }
     years_in_parentheses += r.name.size() >= 6 && r.name.back() == ')' && r.name[r.name.size() - 6] == '(' &&
                             ends_in_year(r.name.substr(0, r.name.size() - 1));
-    for (const auto* array : {&AmmoDiameter, &AmmoCaseLength, &AmmoClass, &AmmoFormCode, &AmmoBulletType,
-                              &AmmoSpecialFlag, &AmmoPenetration, &AmmoBulletFactor, &AmmoVelocity, &AmmoEnergy,
-                              &AmmoBulletWeight, &AmmoWorkEnergy})
+    for (const auto* array : catalogue_number_arrays())
       EXPECT_GE((*array)[n], 0) << "no negative value";
   }
   EXPECT_EQ(completed, 166);

@@ -30,9 +30,7 @@ class EnergyEstimatorTest : public ::testing::Test {
     platform::reset_text_screen();
     platform::install_host(&host_);
     Pi = from_bits(0x40490FDB);
-    for (auto* array : {&AmmoDiameter, &AmmoCaseLength, &AmmoClass, &AmmoFormCode, &AmmoBulletType, &AmmoSpecialFlag,
-                        &AmmoPenetration, &AmmoBulletFactor, &AmmoVelocity, &AmmoEnergy, &AmmoBulletWeight,
-                        &AmmoWorkEnergy, &AmmoYear, &AmmoDataCount})
+    for (auto* array : catalogue_number_arrays())
       array->assign(501, 0.0f);
     AmmoName.assign(501, "");
   }
