@@ -18,7 +18,6 @@ float IbaLimit = 0;
 float SapiLimit = 0;
 float EsapiLimit = 0;
 
-static constexpr std::string_view kArmourTemplate = " [IBA#####% SAPI####% ESAPI####%]";
 static constexpr int kPenetrationColumnWidth = 7;
 
 void EnergyDensityStep() {
@@ -75,7 +74,7 @@ void ArmourField() {
   end_of_step(kFirstStep + 12);
   IbaLimit = 1061.0f;
   end_of_step(kFirstStep + 13);
-  write_result_formatted(kArmourTemplate,
+  write_result_formatted(ArmourTemplate,
                          {percentage_of(IbaLimit), percentage_of(SapiLimit), percentage_of(EsapiLimit)});
   end_of_step(kFirstStep + 14);
 }

@@ -4,6 +4,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+// The IBA, SAPI and ESAPI percentages of a line.
+inline constexpr std::string_view ArmourTemplate = " [IBA#####% SAPI####% ESAPI####%]";
 
 extern float EnergyDensity;  // J/cm², divided by the square of the bullet factor
 extern std::string PenText;  // the penetration band
@@ -18,7 +22,7 @@ void EnergyDensityStep();
 // Sets PenText from EnergyDensity.
 void PenetrationBandTable();
 
-// " [IBA#####% SAPI####% ESAPI####%]" filled with the three percentages, one
+// ArmourTemplate filled with the three percentages, one
 // piece without line end.
 void ArmourField();
 

@@ -30,8 +30,6 @@ const DamageCase kWorkedRows[] = {
      0x40378B0E},
 };
 
-float rescaled(double answer) { return static_cast<float>(answer / 1.9811 / 9.0); }
-
 class DamageModelTest : public ::testing::Test {
  protected:
   void SetUp() override {

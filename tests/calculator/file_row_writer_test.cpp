@@ -27,8 +27,6 @@ const Cartridge kRow297 = {"TRAV 15 x 75 mm RC(E)", 15.0f, 53.0f, 1442.0f, 55134
 // Year 1850: listed with the bullet factor 1.3.
 const Cartridge kRow302 = {"TRAV 12.7 x 76 conical bullet 1850", 12.7f, 38.5f, 300.0f, 2010.0f, 1.0f, 1.3f};
 
-float rescaled(double answer) { return static_cast<float>(answer / 1.9811 / 9.0); }
-
 class FileRowWriterTest : public ResultFileTest {
  protected:
   // The line of `c` as it lands in the file, CR LF included.

@@ -21,6 +21,9 @@
 inline float single_from_bits(uint32_t bits) { return std::bit_cast<float>(bits); }
 inline uint32_t bits_of(float value) { return std::bit_cast<uint32_t>(value); }
 
+// An answer to the question after its rescaling, as the run sequence forms it.
+inline float rescaled(double answer) { return static_cast<float>(answer / 1.9811 / 9.0); }
+
 // The default answer 10.5 after its rescaling.
 inline constexpr uint32_t kDefaultComparativeValueBits = 0x3F16C20C;
 
