@@ -13,7 +13,8 @@ type_text "10.5"
 wait_for_row 19 " Comparative Value 10.5" 13 22
 # Enter and a second key in one burst: the second arrives while the routine
 # is busy, and the closing prompt must discard it.
-press --delay 0 Return x
+step "pressing Return and x in one burst"
+"$SEND_KEYS" "$window" Return x
 wait_for_row 25 "Press any key to continue" 13 22
 sleep 0.5
 still_running || fail "a key pressed before the closing prompt ended the wait"

@@ -7,6 +7,10 @@ find_package(X11 REQUIRED)
 add_executable(send_delete_window ${CMAKE_SOURCE_DIR}/tests/desktop/send_delete_window.c)
 target_link_libraries(send_delete_window PRIVATE X11::X11)
 
+# Sends keys in one burst, for keys that must arrive together.
+add_executable(send_keys ${CMAKE_SOURCE_DIR}/tests/desktop/send_keys.c)
+target_link_libraries(send_keys PRIVATE X11::X11)
+
 # Recognises a dialog on a screenshot with the window's own painter.
 add_executable(dialog_probe
   ${CMAKE_SOURCE_DIR}/tests/desktop/dialog_probe.cpp
@@ -35,7 +39,7 @@ function(borvane_desktop_test name script)
   set_tests_properties(desktop_${name} PROPERTIES
     LABELS desktop
     TIMEOUT 120
-    ENVIRONMENT "BORVANE_BUILD_DIR=${CMAKE_BINARY_DIR};BORVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR};SEND_DELETE_WINDOW=$<TARGET_FILE:send_delete_window>;DIALOG_PROBE=$<TARGET_FILE:dialog_probe>")
+    ENVIRONMENT "BORVANE_BUILD_DIR=${CMAKE_BINARY_DIR};BORVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR};SEND_DELETE_WINDOW=$<TARGET_FILE:send_delete_window>;SEND_KEYS=$<TARGET_FILE:send_keys>;DIALOG_PROBE=$<TARGET_FILE:dialog_probe>")
 endfunction()
 
 borvane_desktop_test(help_screen help_screen.sh)

@@ -1,6 +1,7 @@
 # Shared by the desktop tests: a private X server, the program in a scratch
 # folder, finding its window, typing, and reading the screen cell by cell.
-# Needs BORVANE_BUILD_DIR; SEND_DELETE_WINDOW for closing under a bare server.
+# Needs BORVANE_BUILD_DIR; SEND_DELETE_WINDOW for closing under a bare server,
+# SEND_KEYS for keys that must arrive in one burst.
 set -euo pipefail
 
 scratch=$(mktemp -d)
@@ -9,6 +10,29 @@ elsewhere="$scratch/elsewhere"
 mkdir -p "$app" "$elsewhere"
 pids=()
 program_pid=
+
+# Every wait of a test shares one budget, kept below CTest's timeout: a run
+# that is only slow fails here, saying where it was, and still cleans up its
+# X server and program, which a test killed by CTest would leave behind.
+budget_end=$((SECONDS + ${BORVANE_DESKTOP_BUDGET:-100}))
+current_step="setting up"
+
+# Names what the test does next. The log goes to standard error, which CTest
+# shows for a failed or timed-out test: the last line tells where it stuck.
+step() {
+  current_step=$*
+  echo "[${SECONDS}s] $current_step" >&2
+}
+
+# The end of a wait of up to $1 seconds, never past the test's budget.
+deadline() {
+  local end=$((SECONDS + $1))
+  echo $((end < budget_end ? end : budget_end))
+}
+
+# An X client that never answers must not hold the test until CTest kills it:
+# import, for one, can hang for good when the window goes while it reads it.
+x_client() { timeout 10 "$@"; }
 
 cleanup() {
   local status=$?
@@ -26,7 +50,7 @@ cleanup() {
 trap cleanup EXIT
 
 fail() {
-  echo "FAIL: $*" >&2
+  echo "FAIL after ${SECONDS}s, while $current_step: $*" >&2
   exit 1
 }
 
@@ -34,19 +58,21 @@ fail() {
 # meet. Servers started elsewhere at the same moment can still take the
 # number from under it: then it is started again.
 start_x() {
-  local attempt i fd_file="$scratch/display"
+  step "starting Xvfb"
+  local attempt end_by fd_file="$scratch/display"
   for ((attempt = 0; attempt < 5; attempt++)); do
     rm -f "$fd_file"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" 2>>"$scratch/xvfb.log" &
     local server=$!
-    for ((i = 0; i < 100; i++)); do
+    end_by=$(deadline 10)
+    while ((SECONDS < end_by)); do
       [ -s "$fd_file" ] && break
       kill -0 "$server" 2>/dev/null || break
       sleep 0.05
     done
     if [ -s "$fd_file" ]; then
       export DISPLAY=":$(head -n1 "$fd_file")"
-      if xdotool getdisplaygeometry >/dev/null 2>&1 && kill -0 "$server" 2>/dev/null; then
+      if x_client xdotool getdisplaygeometry >/dev/null 2>&1 && kill -0 "$server" 2>/dev/null; then
         pids+=("$server")
         return 0
       fi
@@ -58,11 +84,13 @@ start_x() {
 }
 
 start_window_manager() {
+  step "starting openbox"
   openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
   pids+=($!)
-  local i
-  for ((i = 0; i < 100; i++)); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+  local end_by
+  end_by=$(deadline 15)
+  while ((SECONDS < end_by)); do
+    x_client xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.05
   done
   fail "openbox did not start"
@@ -72,6 +100,7 @@ start_window_manager() {
 # another folder. Options: no-font leaves the font out; unprivileged runs it
 # as user nobody when the test runs as root, whom file modes do not stop.
 start_program() {
+  step "starting the program $*"
   local font=yes as=()
   for option in "$@"; do
     case "$option" in
@@ -88,10 +117,13 @@ start_program() {
 
 window=
 find_window() {
-  local i
-  for ((i = 0; i < 200; i++)); do
-    window=$(xdotool search --name '^Untitled$' 2>/dev/null | head -n1 || true)
+  step "finding the window"
+  local end_by
+  end_by=$(deadline 30)
+  while ((SECONDS < end_by)); do
+    window=$(x_client xdotool search --name '^Untitled$' 2>/dev/null | head -n1 || true)
     [ -n "$window" ] && return 0
+    still_running || fail "the program ended"
     sleep 0.05
   done
   fail "no window titled Untitled"
@@ -100,13 +132,21 @@ find_window() {
 # A key that ends the program takes its window with it, and xdotool then
 # fails to send the key's release: what a key did is checked afterwards
 # instead of xdotool's status.
-type_text() { xdotool type --window "$window" --delay 20 "$1" 2>/dev/null || true; }
-press() { xdotool key --window "$window" "$@" 2>/dev/null || true; }
+type_text() {
+  step "typing \"$1\""
+  x_client xdotool type --window "$window" --delay 20 "$1" 2>/dev/null || true
+}
+press() {
+  step "pressing $*"
+  x_client xdotool key --window "$window" "$@" 2>/dev/null || true
+}
 
 # Waits for the program to end and checks its exit code.
 expect_exit() {
-  local expected=$1 i
-  for ((i = 0; i < 200; i++)); do
+  step "waiting for the program to exit with $1"
+  local expected=$1 end_by
+  end_by=$(deadline 20)
+  while ((SECONDS < end_by)); do
     kill -0 "$program_pid" 2>/dev/null || break
     sleep 0.05
   done
@@ -119,13 +159,13 @@ expect_exit() {
 
 still_running() { kill -0 "$program_pid" 2>/dev/null; }
 
-shot() { import -window "$window" "$scratch/$1.png" 2>/dev/null || fail "no screenshot of the window (has the program ended?)"; }
+shot() { x_client import -window "$window" "$scratch/$1.png" 2>/dev/null || fail "no screenshot of the window (has the program ended?)"; }
 
 # For polling: a window that is not mapped yet (a window manager maps it in
 # its own time) gives no screenshot, which is only a failure once the
 # program has ended.
 poll_shot() {
-  import -window "$window" "$scratch/$1.png" 2>/dev/null && return 0
+  x_client import -window "$window" "$scratch/$1.png" 2>/dev/null && return 0
   still_running || fail "the program ended"
   sleep 0.1
   return 1
@@ -172,9 +212,11 @@ expect_help_screen() {
 
 # Polls screenshots until row `row` (1-based) shows the ink of `text`.
 wait_for_row() {
-  local row=$1 text=$2 cw=$3 ch=$4 expected got deadline=$((SECONDS + 15))
+  step "waiting for row $1 to show \"$2\""
+  local row=$1 text=$2 cw=$3 ch=$4 expected got end_by
+  end_by=$(deadline 30)
   expected=$(printf '%s\n' "$text" | text_ink | head -n1)
-  while ((SECONDS < deadline)); do
+  while ((SECONDS < end_by)); do
     poll_shot poll || continue
     got=$(cell_ink "$cw" "$ch" poll 2>/dev/null | sed -n "${row}p" || true)
     [ "$got" = "$expected" ] && return 0
@@ -188,8 +230,10 @@ wait_for_row() {
 # the buttons' centres).
 probe=
 wait_for_dialog() {
-  local kind=$1 caption=$2 message=$3 deadline=$((SECONDS + 15))
-  while ((SECONDS < deadline)); do
+  step "waiting for the $1 dialog \"$2\""
+  local kind=$1 caption=$2 message=$3 end_by
+  end_by=$(deadline 30)
+  while ((SECONDS < end_by)); do
     poll_shot dialog || continue
     if probe=$(convert "$scratch/dialog.png" -depth 8 ppm:- | "$DIALOG_PROBE" "$kind" "$caption" "$message"); then
       return 0
@@ -204,5 +248,6 @@ click_button() {
   local x y
   read -r x y < <(awk -v label="$1" '$1 == "button" && $2 == label { print $3, $4 }' <<<"$probe")
   [ -n "$x" ] || fail "no button $1"
-  xdotool mousemove --window "$window" "$x" "$y" click 1 2>/dev/null || true
+  step "clicking $1"
+  x_client xdotool mousemove --window "$window" "$x" "$y" click 1 2>/dev/null || true
 }
