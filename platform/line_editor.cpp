@@ -131,7 +131,6 @@ bool accepted_decimal(std::string_view s) {
   auto d = split_decimal(s);
   if (!d) return false;
   if (d->integer_digits.size() > 1 && d->integer_digits.front() == '0') return false;
-  if (d->integer_digits == "0" && !d->point && d->exponent) return false;
   if (d->exponent) {
     std::string mantissa = std::string(d->integer_digits) + std::string(d->fraction_digits);
     if (mantissa.find_first_not_of('0') == std::string::npos) return false;

@@ -28,7 +28,7 @@ struct ScreenSnapshot {
   std::array<uint32_t, 16> palette;                       // 0xAARRGGBB
   int cursor_row = 1;                                     // 1-based
   int cursor_column = 1;                                  // 1-based
-  int font_handle = kBuiltInFontHandle;                                   // the font cells are drawn with
+  int font_handle = kBuiltInFontHandle;                   // the font cells are drawn with
   int cell_width = 8;                                     // pixels
   int cell_height = 16;                                   // pixels
   uint64_t generation = 0;
