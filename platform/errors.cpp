@@ -111,7 +111,6 @@ static void wait_out_pause() {
   while (!wait_key(key, std::chrono::milliseconds(100)))
     if (end_requested()) halt_program_thread(kExitNormal);
   clear_pause();
-  refresh_attention();
 }
 
 void statement_hook(unsigned step) {
