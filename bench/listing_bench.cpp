@@ -9,9 +9,9 @@
 #include "calculator/catalogue_loader.h"
 #include "calculator/listing_loop.h"
 #include "calculator/program_values.h"
-#include "platform/errors.h"
-#include "platform/file_output.h"
-#include "platform/text_screen.h"
+#include "platform/files/file_output.h"
+#include "platform/run/errors.h"
+#include "platform/screen/text_screen.h"
 
 namespace {
 

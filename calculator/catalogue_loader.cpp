@@ -8,11 +8,11 @@
 #include "calculator/catalogue_data.h"
 #include "calculator/energy_estimator.h"
 #include "calculator/program_values.h"
-#include "platform/arithmetic.h"
-#include "platform/data_reader.h"
-#include "platform/errors.h"
-#include "platform/number_text.h"
-#include "platform/text_screen.h"
+#include "platform/files/data_reader.h"
+#include "platform/numbers/arithmetic.h"
+#include "platform/numbers/number_text.h"
+#include "platform/run/errors.h"
+#include "platform/screen/text_screen.h"
 
 float CatalogueLimit = 0;
 float CatalogueMax = 0;

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "calculator/program_values.h"
-#include "platform/arithmetic.h"
-#include "platform/errors.h"
+#include "platform/numbers/arithmetic.h"
+#include "platform/run/errors.h"
 
 float ClassEnergyFactor = 0;
 float ClassWeightDivisor = 0;

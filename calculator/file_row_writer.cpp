@@ -7,9 +7,9 @@
 #include "calculator/program_values.h"
 #include "calculator/result_file.h"
 #include "calculator/wound_multiplier.h"
-#include "platform/arithmetic.h"
-#include "platform/errors.h"
-#include "platform/file_output.h"
+#include "platform/files/file_output.h"
+#include "platform/numbers/arithmetic.h"
+#include "platform/run/errors.h"
 
 // The number the error dialog gives for this file's first step; the steps
 // that follow count on from it in the order they run.

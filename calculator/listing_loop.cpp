@@ -5,9 +5,9 @@
 #include "calculator/file_row_writer.h"
 #include "calculator/program_values.h"
 #include "calculator/result_file.h"
-#include "platform/arithmetic.h"
-#include "platform/errors.h"
-#include "platform/text_screen.h"
+#include "platform/numbers/arithmetic.h"
+#include "platform/run/errors.h"
+#include "platform/screen/text_screen.h"
 
 // The number the error dialog gives for this file's first step; the steps
 // that follow count on from it in the order they run.

@@ -5,13 +5,13 @@
 #include "calculator/catalogue_loader.h"
 #include "calculator/listing_loop.h"
 #include "calculator/program_values.h"
-#include "platform/end_program.h"
-#include "platform/errors.h"
-#include "platform/file_output.h"
-#include "platform/fonts.h"
-#include "platform/fp_environment.h"
-#include "platform/line_editor.h"
-#include "platform/text_screen.h"
+#include "platform/files/file_output.h"
+#include "platform/run/end_program.h"
+#include "platform/run/errors.h"
+#include "platform/run/fp_environment.h"
+#include "platform/screen/fonts.h"
+#include "platform/screen/line_editor.h"
+#include "platform/screen/text_screen.h"
 
 namespace {
 

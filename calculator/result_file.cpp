@@ -3,9 +3,9 @@
 #include <string>
 
 #include "calculator/program_values.h"
-#include "platform/arithmetic.h"
-#include "platform/file_output.h"
-#include "platform/picture_template.h"
+#include "platform/files/file_output.h"
+#include "platform/numbers/arithmetic.h"
+#include "platform/numbers/picture_template.h"
 
 static int result_file_number() { return platform::round_to_int16(OutFileNumber); }
 

@@ -4,7 +4,7 @@
 #include "calculator/dice_rounding.h"
 #include "calculator/program_values.h"
 #include "calculator/result_file.h"
-#include "platform/errors.h"
+#include "platform/run/errors.h"
 
 // The number the error dialog gives for this file's first step; the steps
 // that follow count on from it in the order they run.

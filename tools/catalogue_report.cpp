@@ -32,12 +32,12 @@
 #include "calculator/listing_loop.h"
 #include "calculator/program_values.h"
 #include "calculator/wound_multiplier.h"
-#include "platform/arithmetic.h"
-#include "platform/data_reader.h"
-#include "platform/errors.h"
-#include "platform/file_output.h"
-#include "platform/fp_environment.h"
-#include "platform/text_screen.h"
+#include "platform/files/data_reader.h"
+#include "platform/files/file_output.h"
+#include "platform/numbers/arithmetic.h"
+#include "platform/run/errors.h"
+#include "platform/run/fp_environment.h"
+#include "platform/screen/text_screen.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/fonts.h"
+#include "platform/screen/fonts.h"
 
 namespace platform {
 

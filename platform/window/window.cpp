@@ -7,9 +7,9 @@
 #include <map>
 #include <optional>
 
-#include "platform/fonts.h"
-#include "platform/run_control.h"
-#include "platform/text_screen.h"
+#include "platform/run/run_control.h"
+#include "platform/screen/fonts.h"
+#include "platform/screen/text_screen.h"
 #include "platform/window/keyboard.h"
 #include "platform/window/screen_painter.h"
 

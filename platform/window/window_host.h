@@ -7,7 +7,7 @@
 #include <mutex>
 #include <optional>
 
-#include "platform/host.h"
+#include "platform/run/host.h"
 #include "platform/window/dialog.h"
 
 namespace platform {

@@ -16,7 +16,7 @@
 #include "calculator/listing_loop.h"
 #include "calculator/result_file_fixture.h"
 #include "calculator/wound_multiplier.h"
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 
 namespace {
 

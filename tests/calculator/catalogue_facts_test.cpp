@@ -20,10 +20,10 @@
 #include "calculator/catalogue_loader.h"
 #include "calculator/energy_estimator.h"
 #include "calculator/program_values.h"
-#include "platform/arithmetic.h"
-#include "platform/data_reader.h"
-#include "platform/errors.h"
-#include "platform/text_screen.h"
+#include "platform/files/data_reader.h"
+#include "platform/numbers/arithmetic.h"
+#include "platform/run/errors.h"
+#include "platform/screen/text_screen.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "calculator/catalogue_data.h"
 #include "calculator/program_values.h"
-#include "platform/errors.h"
-#include "platform/host.h"
-#include "platform/text_screen.h"
+#include "platform/run/errors.h"
+#include "platform/run/host.h"
+#include "platform/screen/text_screen.h"
 #include "support/scripted_host.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "calculator/program_values.h"
 #include "calculator/result_file_fixture.h"
-#include "platform/errors.h"
+#include "platform/run/errors.h"
 
 namespace {
 

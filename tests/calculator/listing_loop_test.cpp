@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "calculator/result_file_fixture.h"
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <fstream>
 
 #include "calculator/program_values.h"
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 #include "support/scripted_host.h"
 
 namespace {

@@ -14,9 +14,9 @@
 
 #include "calculator/catalogue_loader.h"
 #include "calculator/program_values.h"
-#include "platform/errors.h"
-#include "platform/file_output.h"
-#include "platform/host.h"
+#include "platform/files/file_output.h"
+#include "platform/run/errors.h"
+#include "platform/run/host.h"
 
 inline float single_from_bits(uint32_t bits) { return std::bit_cast<float>(bits); }
 inline uint32_t bits_of(float value) { return std::bit_cast<uint32_t>(value); }

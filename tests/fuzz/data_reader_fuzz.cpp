@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/data_reader.h"
-#include "platform/errors.h"
+#include "platform/files/data_reader.h"
+#include "platform/run/errors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/line_editor.h"
+#include "platform/screen/line_editor.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string line;

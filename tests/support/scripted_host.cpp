@@ -11,11 +11,11 @@
 
 #include "calculator/main_program.h"
 #include "calculator/program_values.h"
-#include "platform/errors.h"
-#include "platform/file_output.h"
-#include "platform/fonts.h"
-#include "platform/routine_runner.h"
-#include "platform/run_control.h"
+#include "platform/files/file_output.h"
+#include "platform/run/errors.h"
+#include "platform/run/routine_runner.h"
+#include "platform/run/run_control.h"
+#include "platform/screen/fonts.h"
 
 namespace testing_support {
 

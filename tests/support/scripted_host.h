@@ -28,8 +28,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.h"
-#include "platform/text_screen.h"
+#include "platform/run/host.h"
+#include "platform/screen/text_screen.h"
 
 namespace testing_support {
 

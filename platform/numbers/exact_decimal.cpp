@@ -1,0 +1,146 @@
+#include "platform/numbers/exact_decimal.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+// A non-negative integer in base 10^9, least significant limb first. 2^24 times
+// 5^149 has 112 decimal digits, the most a single needs: 13 limbs.
+class Limbs {
+ public:
+  static constexpr uint32_t kBase = 1000000000;
+
+  explicit Limbs(uint32_t value) {
+    limbs_[0] = value % kBase;
+    limbs_[1] = value / kBase;
+    count_ = limbs_[1] ? 2 : 1;
+  }
+
+  // `factor` stays below 2^32 and a limb below 10^9, so each product fits 64 bits.
+  void multiply(uint32_t factor) {
+    uint64_t carry = 0;
+    for (int i = 0; i < count_; ++i) {
+      uint64_t product = uint64_t{limbs_[i]} * factor + carry;
+      limbs_[i] = static_cast<uint32_t>(product % kBase);
+      carry = product / kBase;
+    }
+    while (carry) {
+      limbs_[count_++] = static_cast<uint32_t>(carry % kBase);
+      carry /= kBase;
+    }
+  }
+
+  // Writes the decimal digits without leading zeros ("0" for zero); returns their count.
+  int write_digits(char* out) const {
+    char* p = out;
+    p += write_limb(limbs_[count_ - 1], p, false);
+    for (int i = count_ - 2; i >= 0; --i) p += write_limb(limbs_[i], p, true);
+    return static_cast<int>(p - out);
+  }
+
+ private:
+  static int write_limb(uint32_t limb, char* out, bool full_width) {
+    char reversed[9];
+    int n = 0;
+    do {
+      reversed[n++] = static_cast<char>('0' + limb % 10);
+      limb /= 10;
+    } while (limb);
+    if (full_width)
+      while (n < 9) reversed[n++] = '0';
+    for (int i = 0; i < n; ++i) out[i] = reversed[n - 1 - i];
+    return n;
+  }
+
+  uint32_t limbs_[14] = {};
+  int count_ = 1;
+};
+
+// Powers of five and two that keep Limbs::multiply within 64 bits.
+constexpr uint32_t kFivePower13 = 1220703125;
+constexpr int kFiveStep = 13;
+constexpr int kTwoStep = 29;
+
+Limbs times_power(uint32_t significand, int exponent, uint32_t base) {
+  Limbs n(significand);
+  const int step = base == 5 ? kFiveStep : kTwoStep;
+  const uint32_t full_factor = base == 5 ? kFivePower13 : uint32_t{1} << kTwoStep;
+  while (exponent >= step) {
+    n.multiply(full_factor);
+    exponent -= step;
+  }
+  uint32_t factor = 1;
+  while (exponent-- > 0) factor *= base;
+  n.multiply(factor);
+  return n;
+}
+
+}  // namespace
+
+ExactDecimal exact_decimal(float value) {
+  uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const int biased = static_cast<int>(bits >> 23 & 0xFF);
+  uint32_t significand = bits & 0x7FFFFF;
+  int exponent = -149;
+  if (biased != 0) {
+    significand |= 0x800000;
+    exponent = biased - 150;
+  }
+
+  ExactDecimal result;
+  if (significand == 0) return result;
+  result.negative = bits >> 31;
+  // An odd significand keeps the count of places behind the point as small as it can be.
+  while (exponent < 0 && !(significand & 1)) {
+    significand >>= 1;
+    ++exponent;
+  }
+
+  if (exponent >= 0) {
+    result.length = times_power(significand, exponent, 2).write_digits(result.digits);
+    result.integer_digits = result.length;
+    return result;
+  }
+  // m * 2^-k is m * 5^k / 10^k: the digits of m * 5^k with the point k places from the right.
+  const int places = -exponent;
+  char scaled[ExactDecimal::kMaxDigits];
+  const int count = times_power(significand, places, 5).write_digits(scaled);
+  if (count > places) {
+    result.integer_digits = count - places;
+    std::memcpy(result.digits, scaled, count);
+    result.length = count;
+  } else {
+    const int zeros = places - count;
+    std::memset(result.digits, '0', zeros);
+    std::memcpy(result.digits + zeros, scaled, count);
+    result.length = places;
+  }
+  return result;
+}
+
+ExactDecimal round_half_up(const ExactDecimal& value, int places) {
+  ExactDecimal result = value;
+  const int kept = value.integer_digits + places;
+  if (kept >= value.length) return result;
+  result.length = kept;
+  if (value.digits[kept] < '5') return result;
+
+  int i = kept - 1;
+  for (; i >= 0 && result.digits[i] == '9'; --i) result.digits[i] = '0';
+  if (i >= 0) {
+    ++result.digits[i];
+    return result;
+  }
+  // The carry ran through every kept digit: a new leading 1. Every kept place
+  // is now 0, so nothing but the length and the first digit change.
+  std::memmove(result.digits + 1, result.digits, kept);
+  result.digits[0] = '1';
+  ++result.length;
+  ++result.integer_digits;
+  return result;
+}
+
+}  // namespace platform

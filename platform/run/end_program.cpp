@@ -1,0 +1,24 @@
+#include "platform/run/end_program.h"
+
+#include <chrono>
+
+#include "platform/files/file_output.h"
+#include "platform/run/errors.h"
+#include "platform/run/run_control.h"
+#include "platform/screen/text_screen.h"
+
+namespace platform {
+
+void end_program() {
+  close_all_files();
+  set_view_print(kScreenRows, kScreenRows);
+  print_string("", true);  // scrolls the one-row area: row 25 becomes blank
+  print_string("Press any key to continue", false);
+  discard_keys();
+  unsigned char key;
+  while (!wait_key(key, std::chrono::milliseconds(100)) && !end_requested()) {
+  }
+  halt_program_thread(kExitNormal);
+}
+
+}  // namespace platform
