@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculator/catalogue_data.h"
 #include "calculator/energy_estimator.h"
 #include "calculator/program_values.h"
+#include "calculator/step_numbers.h"
 #include "platform/files/data_reader.h"
 #include "platform/numbers/arithmetic.h"
 #include "platform/numbers/number_text.h"
@@ -22,10 +24,8 @@ float NameYear = 0;
 
 namespace {
 
-// The numbers the error dialog names for the loader's steps, in the order
-// they run.
 enum Step : unsigned {
-  kFileOutputStep = 1501,
+  kFileOutputStep = step_numbers::kCatalogueLoader.first,
   kRowIndexStep,
   kCatalogueMaxStep,
   kCatalogueLimitStep,
@@ -33,8 +33,15 @@ enum Step : unsigned {
   kArraysStep,
   kLoopStep,
   kCountStep,
-  kFirstItemStep,                      // items 1 to 8: one step each
-  kVelocityStep = kFirstItemStep + 8,  // item 9
+  kDiameterStep,
+  kCaseLengthStep,
+  kClassStep,
+  kFormCodeStep,
+  kBulletTypeStep,
+  kSpecialFlagStep,
+  kPenetrationStep,
+  kBulletFactorStep,
+  kVelocityStep,
   kVelocityCountStep,
   kEnergyStep,
   kEnergyCountStep,
@@ -49,7 +56,9 @@ enum Step : unsigned {
   kRouteStep,
   kNameCutStep,
   kNextRowStep,
+  kAfterLastStep,
 };
+static_assert(step_numbers::fits(step_numbers::kCatalogueLoader, kAfterLastStep));
 
 constexpr int kDuplicateDefinition = 10;
 constexpr unsigned kCatalogueRows = 500;
@@ -99,11 +108,15 @@ void print_count() {
 
 // Items 1 to 11, counting the given velocity, energy and weight as read.
 void read_numbers(int64_t n) {
-  std::vector<float>* arrays[] = {&AmmoDiameter,   &AmmoCaseLength,  &AmmoClass,      &AmmoFormCode,
-                                  &AmmoBulletType, &AmmoSpecialFlag, &AmmoPenetration, &AmmoBulletFactor};
-  for (unsigned k = 0; k < 8; ++k) {
-    (*arrays[k])[n] = read_number();
-    end_of_step(static_cast<Step>(kFirstItemStep + k));
+  const std::pair<std::vector<float>*, Step> items[] = {
+      {&AmmoDiameter, kDiameterStep},       {&AmmoCaseLength, kCaseLengthStep},
+      {&AmmoClass, kClassStep},             {&AmmoFormCode, kFormCodeStep},
+      {&AmmoBulletType, kBulletTypeStep},   {&AmmoSpecialFlag, kSpecialFlagStep},
+      {&AmmoPenetration, kPenetrationStep}, {&AmmoBulletFactor, kBulletFactorStep},
+  };
+  for (auto [array, step] : items) {
+    (*array)[n] = read_number();
+    end_of_step(step);
   }
   AmmoVelocity[n] = read_number();
   end_of_step(kVelocityStep);
@@ -130,7 +143,8 @@ float energy_from(float velocity, float weight) {
   return static_cast<float>(product);
 }
 
-// Steps 7 to 10 of a cartridge row: everything after the end-row test.
+// The rest of a cartridge row once it is known not to be the end row: its
+// year, its energy, its estimate where it needs one, and its name cut to width.
 void complete_row(int64_t n) {
   NameYear = static_cast<float>(platform::text_to_number(last_four(AmmoName[n])));
   end_of_step(kNameYearStep);

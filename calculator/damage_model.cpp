@@ -1,12 +1,24 @@
 #include "calculator/damage_model.h"
 
 #include "calculator/program_values.h"
+#include "calculator/step_numbers.h"
 #include "platform/numbers/arithmetic.h"
 #include "platform/run/errors.h"
 
-// The number the error dialog gives for this file's first step; the steps
-// that follow count on from it in the order they run.
-static constexpr unsigned kFirstStep = 1730;
+namespace {
+
+enum Step : unsigned {
+  kBulletWidthStep = step_numbers::kDamageModel.first,
+  kBulletMetresStep,
+  kStruckAreaStep,
+  kDamagePointsStep,
+  kScaledPointsStep,
+  kDamageDiceStep,
+  kAfterLastStep,
+};
+static_assert(step_numbers::fits(step_numbers::kDamageModel, kAfterLastStep));
+
+}  // namespace
 
 float StruckArea = 0;
 float DamagePoints = 0;
@@ -23,17 +35,17 @@ void DamageModel() {
   using platform::power;
 
   float b = CurBulletFactor * CurDiameter;
-  end_of_step(kFirstStep);
+  end_of_step(kBulletWidthStep);
   b = b / 1000.0f;
-  end_of_step(kFirstStep + 1);
+  end_of_step(kBulletMetresStep);
   StruckArea = static_cast<float>(power(b, 2.0L) * static_cast<long double>(Pi) / 4.0L);
-  end_of_step(kFirstStep + 2);
+  end_of_step(kStruckAreaStep);
   // The quotient of the powers is rounded to double before its root.
   double quotient = static_cast<double>(power(CurEnergy, kEnergyExponent) / power(StruckArea, kAreaExponent));
   DamagePoints = static_cast<float>(platform::square_root(quotient) / kPointsDivisor);
-  end_of_step(kFirstStep + 3);
+  end_of_step(kDamagePointsStep);
   DamagePoints = ComparativeValue * DamagePoints;
-  end_of_step(kFirstStep + 4);
+  end_of_step(kScaledPointsStep);
   DamageDice = DamagePoints / 3.5f;
-  end_of_step(kFirstStep + 5);
+  end_of_step(kDamageDiceStep);
 }

@@ -1,12 +1,31 @@
 #include "calculator/dice_rounding.h"
 
 #include "calculator/result_file.h"
+#include "calculator/step_numbers.h"
 #include "platform/numbers/arithmetic.h"
 #include "platform/run/errors.h"
 
-// The number the error dialog gives for this file's first step; the steps
-// that follow count on from it in the order they run.
-static constexpr unsigned kFirstStep = 1740;
+namespace {
+
+enum Step : unsigned {
+  kDiceCountStep = step_numbers::kDiceRounding.first,
+  kDamageValueStep,
+  kWholeDiceStep,
+  kWholeCountStep,
+  kModifierStep,
+  kFullDiePromotionStep,
+  kMinusOnePromotionStep,
+  kSmallModifierStep,
+  kRoundedModifierStep,
+  kNoDamageFieldStep,
+  kBelowOneDieFieldStep,
+  kCountFieldStep,
+  kModifierFieldStep,
+  kAfterLastStep,
+};
+static_assert(step_numbers::fits(step_numbers::kDiceRounding, kAfterLastStep));
+
+}  // namespace
 
 float DamageValue = 0;
 float DiceWhole = 0;
@@ -21,30 +40,30 @@ void DiceRounding(float damage_dice) {
   using platform::end_of_step;
 
   DiceCount = damage_dice;
-  end_of_step(kFirstStep);
+  end_of_step(kDiceCountStep);
   DamageValue = 3.5f * DiceCount;
-  end_of_step(kFirstStep + 1);
+  end_of_step(kDamageValueStep);
   DiceWhole = static_cast<float>(platform::floor_double(static_cast<double>(DamageValue) / 3.5));
-  end_of_step(kFirstStep + 2);
+  end_of_step(kWholeDiceStep);
   DiceCount = DiceWhole;
-  end_of_step(kFirstStep + 3);
+  end_of_step(kWholeCountStep);
   DiceModifier = static_cast<float>(3.5 * (static_cast<double>(DamageValue) / 3.5 - static_cast<double>(DiceWhole)));
-  end_of_step(kFirstStep + 4);
+  end_of_step(kModifierStep);
   // Promotions need a whole die: a damage below one die always shows " 1D-".
   if (DiceModifier >= kPromotionThreshold && DiceCount > 0.0f) {
     DiceModifier = 0.0f;
     DiceCount = DiceCount + 1.0f;
   }
-  end_of_step(kFirstStep + 5);
+  end_of_step(kFullDiePromotionStep);
   if (DiceModifier >= 2.5f && DiceModifier < 3.0f && DiceCount > 0.0f) {
     DiceModifier = -1.0f;
     DiceCount = DiceCount + 1.0f;
   }
-  end_of_step(kFirstStep + 6);
+  end_of_step(kMinusOnePromotionStep);
   if (platform::abs_single(DiceModifier) < 1.0f) DiceModifier = 0.0f;
-  end_of_step(kFirstStep + 7);
+  end_of_step(kSmallModifierStep);
   DiceModifier = platform::round_to_int16(static_cast<double>(DiceModifier));
-  end_of_step(kFirstStep + 8);
+  end_of_step(kRoundedModifierStep);
 }
 
 void DiceField() {
@@ -52,19 +71,19 @@ void DiceField() {
 
   if (DamageValue == 0.0f) {
     write_result_piece("     ");
-    end_of_step(kFirstStep + 9);
+    end_of_step(kNoDamageFieldStep);
     return;
   }
   if (DiceCount < 1.0f) {
     write_result_formatted(" 1D-#", {4.0f - DiceModifier});
-    end_of_step(kFirstStep + 10);
+    end_of_step(kBelowOneDieFieldStep);
     return;
   }
   write_result_formatted("##D", {DiceCount});
-  end_of_step(kFirstStep + 11);
+  end_of_step(kCountFieldStep);
   if (DiceModifier != 0.0f)
     write_result_formatted("+#", {DiceModifier});
   else
     write_result_piece("  ");
-  end_of_step(kFirstStep + 12);
+  end_of_step(kModifierFieldStep);
 }

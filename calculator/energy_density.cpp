@@ -4,13 +4,35 @@
 
 #include "calculator/program_values.h"
 #include "calculator/result_file.h"
+#include "calculator/step_numbers.h"
 #include "platform/files/file_output.h"
 #include "platform/numbers/arithmetic.h"
 #include "platform/run/errors.h"
 
-// The number the error dialog gives for this file's first step; the steps
-// that follow count on from it in the order they run.
-static constexpr unsigned kFirstStep = 1780;
+namespace {
+
+enum Step : unsigned {
+  kDiameterCmStep = step_numbers::kEnergyDensity.first,
+  kRadiusStep,
+  kDensityStep,
+  kNilStep,
+  kOneNilStep,
+  kTwoNilStep,
+  kTwoThreeNilStep,
+  kTwoFourSixStep,
+  kTwoThreeFourStep,
+  kTwoTwoThreeStep,
+  kTwoTwoTwoStep,
+  kSapiLimitStep,
+  kEsapiLimitStep,
+  kIbaLimitStep,
+  kArmourFieldStep,
+  kPenetrationColumnStep,
+  kAfterLastStep,
+};
+static_assert(step_numbers::fits(step_numbers::kEnergyDensity, kAfterLastStep));
+
+}  // namespace
 
 float EnergyDensity = 0;
 std::string PenText;
@@ -25,15 +47,15 @@ void EnergyDensityStep() {
   using platform::power;
 
   float radius = CurDiameter / 10.0f;
-  end_of_step(kFirstStep);
+  end_of_step(kDiameterCmStep);
   radius = radius / 2.0f;
-  end_of_step(kFirstStep + 1);
+  end_of_step(kRadiusStep);
   // Carried in extended throughout and rounded to single once at the end;
   // the squares of singles are exact there.
   long double area = power(radius, 2.0L) * static_cast<long double>(Pi);
   long double over_area = static_cast<long double>(CurEnergy) / area;
   EnergyDensity = static_cast<float>(over_area / power(CurBulletFactor, 2.0L));
-  end_of_step(kFirstStep + 2);
+  end_of_step(kDensityStep);
 }
 
 void PenetrationBandTable() {
@@ -42,21 +64,21 @@ void PenetrationBandTable() {
   // Each bound belongs to the range above it.
   const float ed = EnergyDensity;
   if (ed < 600.0f) PenText = "Nil";
-  end_of_step(kFirstStep + 3);
+  end_of_step(kNilStep);
   if (ed >= 600.0f && ed < 2000.0f) PenText = "1-Nil";
-  end_of_step(kFirstStep + 4);
+  end_of_step(kOneNilStep);
   if (ed >= 2000.0f && ed < 3000.0f) PenText = "2-Nil";
-  end_of_step(kFirstStep + 5);
+  end_of_step(kTwoNilStep);
   if (ed >= 3000.0f && ed < 5000.0f) PenText = "2-3-Nil";
-  end_of_step(kFirstStep + 6);
+  end_of_step(kTwoThreeNilStep);
   if (ed >= 5000.0f && ed < 10000.0f) PenText = "2-4-6";
-  end_of_step(kFirstStep + 7);
+  end_of_step(kTwoFourSixStep);
   if (ed >= 10000.0f && ed < 20000.0f) PenText = "2-3-4";
-  end_of_step(kFirstStep + 8);
+  end_of_step(kTwoThreeFourStep);
   if (ed >= 20000.0f && ed < 50000.0f) PenText = "2-2-3";
-  end_of_step(kFirstStep + 9);
+  end_of_step(kTwoTwoThreeStep);
   if (ed >= 50000.0f) PenText = "2-2-2";
-  end_of_step(kFirstStep + 10);
+  end_of_step(kTwoTwoTwoStep);
 }
 
 // 100 × (density ÷ limit), the quotient stored as a single before the product.
@@ -69,19 +91,19 @@ void ArmourField() {
   using platform::end_of_step;
 
   SapiLimit = 6863.0f;
-  end_of_step(kFirstStep + 11);
+  end_of_step(kSapiLimitStep);
   EsapiLimit = 7778.75f;
-  end_of_step(kFirstStep + 12);
+  end_of_step(kEsapiLimitStep);
   IbaLimit = 1061.0f;
-  end_of_step(kFirstStep + 13);
+  end_of_step(kIbaLimitStep);
   write_result_formatted(ArmourTemplate,
                          {percentage_of(IbaLimit), percentage_of(SapiLimit), percentage_of(EsapiLimit)});
-  end_of_step(kFirstStep + 14);
+  end_of_step(kArmourFieldStep);
 }
 
 void PenetrationColumn() {
   write_result_piece(" ");
   write_result_piece(PenText);
   write_result_piece(platform::spc_spaces(kPenetrationColumnWidth - static_cast<int>(PenText.size())), true);
-  platform::end_of_step(kFirstStep + 15);
+  platform::end_of_step(kPenetrationColumnStep);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "calculator/program_values.h"
+#include "calculator/step_numbers.h"
 #include "platform/numbers/arithmetic.h"
 #include "platform/run/errors.h"
 
@@ -20,8 +21,24 @@ float PenRatio = 0;
 
 namespace {
 
-// The step numbers the error dialog names: 1601 to 1614.
-constexpr unsigned kFirstStep = 1600;
+enum Step : unsigned {
+  kClassFactorsStep = step_numbers::kEnergyEstimator.first,
+  kBulletRadiusStep,
+  kPowderFactorStep,
+  kPowderMassStep,
+  kBulletWeightStep,
+  kBulletTypeFactorStep,
+  kEnergyEstimateStep,
+  kFormPenFactorStep,
+  kPenEstimateStep,
+  kPenValueStep,
+  kPenRatioStep,
+  kWorkEnergyStep,
+  kVelocityStep,
+  kGivenEnergyStep,
+  kAfterLastStep,
+};
+static_assert(step_numbers::fits(step_numbers::kEnergyEstimator, kAfterLastStep));
 
 struct ClassFactors {
   float energy;
@@ -72,43 +89,43 @@ void EnergyEstimator(float Row) {
   const int64_t n = platform::round_to_int64(Row);
 
   set_class_factors(n);
-  end_of_step(kFirstStep + 1);
+  end_of_step(kClassFactorsStep);
   BulletRadius = AmmoDiameter[n] / 2.0f;
-  end_of_step(kFirstStep + 2);
+  end_of_step(kBulletRadiusStep);
   PowderFactor = 0.01f;
   if (AmmoClass[n] == 3.0f) PowderFactor = 0.003f;
   if (AmmoClass[n] == 1.0f) PowderFactor = 0.008f;
-  end_of_step(kFirstStep + 3);
+  end_of_step(kPowderFactorStep);
 
   // The powder cylinder: each single product is stored before the next.
   float t = PowderFactor * AmmoCaseLength[n];
   t = t * Pi;
   PowderMass = static_cast<float>(squared(BulletRadius) * t);
-  end_of_step(kFirstStep + 4);
+  end_of_step(kPowderMassStep);
   if (AmmoBulletWeight[n] == 0.0f) AmmoBulletWeight[n] = PowderMass / ClassWeightDivisor;
-  end_of_step(kFirstStep + 5);
+  end_of_step(kBulletWeightStep);
 
   set_bullet_type_factor(n);
-  end_of_step(kFirstStep + 6);
+  end_of_step(kBulletTypeFactorStep);
   float u = BulletTypeFactor * ClassEnergyFactor;
   u = u * AmmoCaseLength[n];
   u = u * Pi;
   EnergyEstimate = static_cast<float>(squared(BulletRadius) * u);
-  end_of_step(kFirstStep + 7);
+  end_of_step(kEnergyEstimateStep);
 
   set_form_pen_factor(n);
-  end_of_step(kFirstStep + 8);
+  end_of_step(kFormPenFactorStep);
   PenEstimate = static_cast<float>(EnergyEstimate / squared(AmmoDiameter[n]) * FormPenFactor);
-  end_of_step(kFirstStep + 9);
+  end_of_step(kPenEstimateStep);
   PenValue = AmmoPenetration[n] > 0.0f ? AmmoPenetration[n] : PenEstimate;
-  end_of_step(kFirstStep + 10);
+  end_of_step(kPenValueStep);
   PenRatio = PenValue / PenEstimate;
-  end_of_step(kFirstStep + 11);
+  end_of_step(kPenRatioStep);
 
   // The mean of the estimate and the estimate scaled by the ratio, in double.
   float a = PenRatio - 1.0f;
   AmmoWorkEnergy[n] = static_cast<float>((1.0 + a * 0.5) * static_cast<double>(EnergyEstimate));
-  end_of_step(kFirstStep + 12);
+  end_of_step(kWorkEnergyStep);
 
   // The velocity belongs to the estimated work energy, before a given energy
   // replaces it below.
@@ -117,7 +134,7 @@ void EnergyEstimator(float Row) {
     float q = AmmoWorkEnergy[n] / m;
     AmmoVelocity[n] = static_cast<float>(platform::square_root(q));
   }
-  end_of_step(kFirstStep + 13);
+  end_of_step(kVelocityStep);
   if (AmmoEnergy[n] > 0.0f) AmmoWorkEnergy[n] = AmmoEnergy[n];
-  end_of_step(kFirstStep + 14);
+  end_of_step(kGivenEnergyStep);
 }

@@ -6,26 +6,34 @@
 #include "calculator/energy_density.h"
 #include "calculator/program_values.h"
 #include "calculator/result_file.h"
+#include "calculator/step_numbers.h"
 #include "calculator/wound_multiplier.h"
 #include "platform/files/file_output.h"
 #include "platform/numbers/arithmetic.h"
 #include "platform/run/errors.h"
 
-// The number the error dialog gives for this file's first step; the steps
-// that follow count on from it in the order they run.
-static constexpr unsigned kFirstStep = 1720;
+namespace {
+
+enum Step : unsigned {
+  kNameColumnStep = step_numbers::kFileRowWriter.first,
+  kFiguresFieldStep,
+  kAfterLastStep,
+};
+static_assert(step_numbers::fits(step_numbers::kFileRowWriter, kAfterLastStep));
+
+}  // namespace
 
 // The name and its padding are one step: a failed name drops its blanks too.
 static void NameColumn() {
   float padding = NameWidth - static_cast<float>(CurName.size());
   write_result_piece(CurName);
   write_result_piece(platform::spc_spaces(platform::round_to_int16(padding)));
-  platform::end_of_step(kFirstStep);
+  platform::end_of_step(kNameColumnStep);
 }
 
 static void FiguresField() {
   write_result_formatted(FiguresTemplate, {CurDiameter, CurBulletWeight, CurVelocity, CurEnergy, CurDataCount});
-  platform::end_of_step(kFirstStep + 1);
+  platform::end_of_step(kFiguresFieldStep);
 }
 
 void FileRowWriter() {

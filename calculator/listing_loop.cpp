@@ -5,13 +5,33 @@
 #include "calculator/file_row_writer.h"
 #include "calculator/program_values.h"
 #include "calculator/result_file.h"
+#include "calculator/step_numbers.h"
 #include "platform/numbers/arithmetic.h"
 #include "platform/run/errors.h"
 #include "platform/screen/text_screen.h"
 
-// The number the error dialog gives for this file's first step; the steps
-// that follow count on from it in the order they run.
-static constexpr unsigned kFirstStep = 1701;
+namespace {
+
+enum Step : unsigned {
+  kCurDiameterStep = step_numbers::kListingLoop.first,
+  kCurClassStep,
+  kCurEnergyStep,
+  kInStepTestStep,
+  kCurVelocityStep,
+  kCurBulletWeightStep,
+  kCurNameStep,
+  kCurBulletFactorStep,
+  kUnitFactorStep,
+  kPre1900FactorStep,
+  kCurDataCountStep,
+  kInClassTestStep,
+  kScreenLineEndStep,
+  kFileLineEndStep,
+  kAfterLastStep,
+};
+static_assert(step_numbers::fits(step_numbers::kListingLoop, kAfterLastStep));
+
+}  // namespace
 
 float ClassIndex = 0;
 float DiameterStep = 0;
@@ -27,41 +47,41 @@ static bool select_row(std::size_t row) {
   using platform::end_of_step;
 
   CurDiameter = AmmoDiameter[row];
-  end_of_step(kFirstStep);
+  end_of_step(kCurDiameterStep);
   CurClass = AmmoClass[row];
-  end_of_step(kFirstStep + 1);
+  end_of_step(kCurClassStep);
   CurEnergy = AmmoWorkEnergy[row];
-  end_of_step(kFirstStep + 2);
+  end_of_step(kCurEnergyStep);
   // The product is rounded to single before the floor: 10.9 mm, held just
   // below 10.9, belongs to step 109 only so.
   float tenths = 10.0f * CurDiameter;
   bool in_step = platform::floor_single(tenths) == DiameterStep;
-  end_of_step(kFirstStep + 3);
+  end_of_step(kInStepTestStep);
   if (!in_step) return false;
   CurVelocity = AmmoVelocity[row];
-  end_of_step(kFirstStep + 4);
+  end_of_step(kCurVelocityStep);
   CurBulletWeight = AmmoBulletWeight[row];
-  end_of_step(kFirstStep + 5);
+  end_of_step(kCurBulletWeightStep);
   CurName = AmmoName[row];
-  end_of_step(kFirstStep + 6);
+  end_of_step(kCurNameStep);
   CurBulletFactor = AmmoBulletFactor[row];
-  end_of_step(kFirstStep + 7);
+  end_of_step(kCurBulletFactorStep);
   if (CurBulletFactor == 0.0f) CurBulletFactor = 1.0f;
-  end_of_step(kFirstStep + 8);
+  end_of_step(kUnitFactorStep);
   if (AmmoYear[row] < 1900.0f) CurBulletFactor = kPre1900BulletFactor;
-  end_of_step(kFirstStep + 9);
+  end_of_step(kPre1900FactorStep);
   CurDataCount = AmmoDataCount[row];
-  end_of_step(kFirstStep + 10);
+  end_of_step(kCurDataCountStep);
   bool in_class = CurClass == ClassIndex;
-  end_of_step(kFirstStep + 11);
+  end_of_step(kInClassTestStep);
   return in_class;
 }
 
 static void end_class() {
   platform::print_string("", true);
-  platform::end_of_step(kFirstStep + 12);
+  platform::end_of_step(kScreenLineEndStep);
   write_result_piece("", true);
-  platform::end_of_step(kFirstStep + 13);
+  platform::end_of_step(kFileLineEndStep);
 }
 
 // The rows of one diameter step, the hot loop of the listing. The count runs

@@ -5,6 +5,7 @@
 #include "calculator/catalogue_loader.h"
 #include "calculator/listing_loop.h"
 #include "calculator/program_values.h"
+#include "calculator/step_numbers.h"
 #include "platform/files/file_output.h"
 #include "platform/run/end_program.h"
 #include "platform/run/errors.h"
@@ -17,10 +18,11 @@ namespace {
 
 using platform::end_of_step;
 
-// The error dialog names a failing step by the number of the part of the run
-// it belongs to; the rows of the help text all belong to part 9.
+// Some steps share a number: the two font names, the file number and the
+// opening of the file, the two constants, the clearing of the screen and
+// every row of the help text, the question and its answer.
 enum Step : unsigned {
-  kPaletteStep = 1,
+  kPaletteStep = step_numbers::kMainProgram.first,
   kColoursStep,
   kFontNamesStep,
   kFontLoadStep,
@@ -37,7 +39,9 @@ enum Step : unsigned {
   kCatalogueStep,
   kListingStep,
   kEndStep,
+  kAfterLastStep,
 };
+static_assert(step_numbers::fits(step_numbers::kMainProgram, kAfterLastStep));
 
 constexpr std::string_view HelpText[] = {
     " Borvane",

@@ -4,11 +4,28 @@
 #include "calculator/dice_rounding.h"
 #include "calculator/program_values.h"
 #include "calculator/result_file.h"
+#include "calculator/step_numbers.h"
 #include "platform/run/errors.h"
 
-// The number the error dialog gives for this file's first step; the steps
-// that follow count on from it in the order they run.
-static constexpr unsigned kFirstStep = 1760;
+namespace {
+
+enum Step : unsigned {
+  kCaliberStep = step_numbers::kWoundMultiplier.first,
+  kBaseMultiplierStep,
+  kTimes10Step,  // each calibre bound, named by the multiplier it sets
+  kTimes15Step,
+  kTimes16Step,
+  kTimes18Step,
+  kTimes19Step,
+  kTimes20Step,
+  kMultipliedDiceStep,
+  kNoSecondFigureStep,
+  kSlashStep,
+  kAfterLastStep,
+};
+static_assert(step_numbers::fits(step_numbers::kWoundMultiplier, kAfterLastStep));
+
+}  // namespace
 
 float CurCaliberInch = 0;
 float WoundMult = 0;
@@ -21,38 +38,38 @@ void WoundMultiplierTable() {
   using platform::end_of_step;
 
   CurCaliberInch = static_cast<float>(static_cast<double>(CurDiameter) / kMillimetresPerInch);
-  end_of_step(kFirstStep);
+  end_of_step(kCaliberStep);
   WoundMult = 0.5f;
-  end_of_step(kFirstStep + 1);
+  end_of_step(kBaseMultiplierStep);
   // Each rule overrides the one before, so the energy matters only for the
   // small calibres.
   if (CurCaliberInch >= 0.34f || CurEnergy > 1000.0f) WoundMult = 1.0f;
-  end_of_step(kFirstStep + 2);
+  end_of_step(kTimes10Step);
   if (CurCaliberInch >= 0.393f) WoundMult = 1.5f;
-  end_of_step(kFirstStep + 3);
+  end_of_step(kTimes15Step);
   if (CurCaliberInch >= 0.44f) WoundMult = 1.6f;
-  end_of_step(kFirstStep + 4);
+  end_of_step(kTimes16Step);
   if (CurCaliberInch >= 0.49f) WoundMult = 1.8f;
-  end_of_step(kFirstStep + 5);
+  end_of_step(kTimes18Step);
   if (CurCaliberInch >= 0.55f) WoundMult = 1.9f;
-  end_of_step(kFirstStep + 6);
+  end_of_step(kTimes19Step);
   if (CurCaliberInch > 0.6f) WoundMult = 2.0f;
-  end_of_step(kFirstStep + 7);
+  end_of_step(kTimes20Step);
 }
 
 void WoundDiceColumn() {
   using platform::end_of_step;
 
   float multiplied = WoundMult * DamageDice;
-  end_of_step(kFirstStep + 8);
+  end_of_step(kMultipliedDiceStep);
   DiceRounding(multiplied);
   // A second figure only where it differs from the dice column.
   if (DamageValue == 0.0f || WoundMult == 1.0f) {
     write_result_piece("       ");
-    end_of_step(kFirstStep + 9);
+    end_of_step(kNoSecondFigureStep);
     return;
   }
   write_result_piece(" /");
-  end_of_step(kFirstStep + 10);
+  end_of_step(kSlashStep);
   DiceField();
 }
