@@ -89,22 +89,6 @@ void SetUpScreen() {
   end_of_step(kFontSelectStep);
 }
 
-void OpenOutputFile() {
-  OutFileNumber = 1;
-  end_of_step(kOutputFileStep);
-  platform::open_file_for_output("Ammo.txt", 1);
-  end_of_step(kOutputFileStep);
-}
-
-void SetConstants() {
-  CatalogueReadPosition = 0;
-  end_of_step(kReadPositionStep);
-  Pi = 3.1415927f;
-  end_of_step(kConstantsStep);
-  GrainsToGrams = .06479891f;
-  end_of_step(kConstantsStep);
-}
-
 void ShowHelpText() {
   platform::clear_screen();
   end_of_step(kHelpTextStep);
@@ -119,28 +103,56 @@ void AskComparativeValue() {
   end_of_step(kQuestionStep);
   platform::input_values(ComparativeValue);
   end_of_step(kQuestionStep);
+}
+
+}  // namespace
+
+void open_output_file() {
+  OutFileNumber = 1;
+  end_of_step(kOutputFileStep);
+  platform::open_file_for_output("Ammo.txt", 1);
+  end_of_step(kOutputFileStep);
+}
+
+void set_constants() {
+  CatalogueReadPosition = 0;
+  end_of_step(kReadPositionStep);
+  Pi = 3.1415927f;
+  end_of_step(kConstantsStep);
+  GrainsToGrams = .06479891f;
+  end_of_step(kConstantsStep);
+}
+
+void rescale_comparative_value() {
   if (ComparativeValue == 0) ComparativeValue = kDefaultComparativeValue;
   end_of_step(kDefaultValueStep);
   ComparativeValue = static_cast<float>(static_cast<double>(ComparativeValue) / kFirstDivisor / kSecondDivisor);
   end_of_step(kRescaleStep);
 }
 
-}  // namespace
-
-void MainProgram() {
-  platform::prepare_floating_point();
-  SetUpScreen();
-  OpenOutputFile();
-  SetConstants();
-  ShowHelpText();
-  AskComparativeValue();
-  PrintRow("");
-  end_of_step(kEmptyLineStep);
+void run_catalogue_loader() {
   CurBulletType = 1;
   end_of_step(kBulletTypeStep);
   CatalogueLoader();
   end_of_step(kCatalogueStep);
+}
+
+void work_after_answer() {
+  rescale_comparative_value();
+  PrintRow("");
+  end_of_step(kEmptyLineStep);
+  run_catalogue_loader();
   ListingLoop();
   end_of_step(kListingStep);
+}
+
+void MainProgram() {
+  platform::prepare_floating_point();
+  SetUpScreen();
+  open_output_file();
+  set_constants();
+  ShowHelpText();
+  AskComparativeValue();
+  work_after_answer();
   platform::end_program();
 }
