@@ -1,6 +1,8 @@
 #include "calculator/listing_loop.h"
 
 #include <cstddef>
+#include <optional>
+#include <vector>
 
 #include "calculator/file_row_writer.h"
 #include "calculator/program_values.h"
@@ -37,9 +39,16 @@ float ClassIndex = 0;
 float DiameterStep = 0;
 float CartIndex = 0;
 
-static constexpr float kFirstClass = 1, kLastClass = 6;
-static constexpr float kFirstDiameterStep = 1, kLastDiameterStep = 300;  // tenths of a millimetre
+static constexpr int kFirstClass = 1, kLastClass = 6;
+static constexpr int kFirstDiameterStep = 1, kLastDiameterStep = 300;  // tenths of a millimetre
 static constexpr float kPre1900BulletFactor = 1.3f;
+
+// The product is rounded to single before the floor: 10.9 mm, held just
+// below 10.9, belongs to step 109 only so.
+static float diameter_step_of(float diameter) {
+  float tenths = 10.0f * diameter;
+  return platform::floor_single(tenths);
+}
 
 // Copies the row's values into the Cur* values; false when the row does not
 // belong to the current class and diameter step.
@@ -52,10 +61,7 @@ static bool select_row(std::size_t row) {
   end_of_step(kCurClassStep);
   CurEnergy = AmmoWorkEnergy[row];
   end_of_step(kCurEnergyStep);
-  // The product is rounded to single before the floor: 10.9 mm, held just
-  // below 10.9, belongs to step 109 only so.
-  float tenths = 10.0f * CurDiameter;
-  bool in_step = platform::floor_single(tenths) == DiameterStep;
+  bool in_step = diameter_step_of(CurDiameter) == DiameterStep;
   end_of_step(kInStepTestStep);
   if (!in_step) return false;
   CurVelocity = AmmoVelocity[row];
@@ -84,22 +90,59 @@ static void end_class() {
   platform::end_of_step(kFileLineEndStep);
 }
 
-// The rows of one diameter step, the hot loop of the listing. The count runs
-// in a register and CartIndex only receives it: counted in the global itself,
-// each visit would wait for the last one's store to be read back, since the
-// attention flag read after every step makes the compiler reload globals.
-static void visit_rows() {
-  for (std::size_t row = 1;; ++row) {
-    CartIndex = static_cast<float>(row);
-    if (!(CartIndex <= AmmoCount)) return;
-    if (select_row(row)) FileRowWriter();
+namespace {
+
+// The rows of every class and diameter step, each place's rows in catalogue
+// order. Testing every row at each of the 1,800 places would visit 700,200
+// rows to list 389 of them. A row that fails a test raises nothing and
+// writes nothing, so each row meets the two tests once here, and the walk
+// visits only the rows it lists, each through select_row as before. Pauses
+// and requests to end still wait for the end of a step. After the list the
+// Cur* values are those of the last row listed, not of the last row tested;
+// nothing reads them then. The catalogue does not change while it is listed.
+class RowsByPlace {
+ public:
+  RowsByPlace() : rows_(kClasses * kSteps) {
+    for (std::size_t row = 1; static_cast<float>(row) <= AmmoCount; ++row)
+      if (std::optional<int> place = place_of(row)) rows_[*place].push_back(row);
   }
-}
+
+  // The rows at class `klass` and diameter step `step`, both whole numbers in range.
+  const std::vector<std::size_t>& rows_at(float klass, float step) const {
+    return rows_[index_of(static_cast<int>(klass), static_cast<int>(step))];
+  }
+
+ private:
+  static constexpr int kClasses = kLastClass - kFirstClass + 1;
+  static constexpr int kSteps = kLastDiameterStep - kFirstDiameterStep + 1;
+
+  static int index_of(int klass, int step) { return (klass - kFirstClass) * kSteps + (step - kFirstDiameterStep); }
+
+  // The one place whose step test and class test the row passes, compared as
+  // singles as those tests compare them; none for a row that no place lists.
+  static std::optional<int> place_of(std::size_t row) {
+    const float step = diameter_step_of(AmmoDiameter[row]);
+    const float klass = AmmoClass[row];
+    if (!(step >= kFirstDiameterStep && step <= kLastDiameterStep)) return std::nullopt;
+    if (!(klass >= kFirstClass && klass <= kLastClass) || klass != static_cast<float>(static_cast<int>(klass)))
+      return std::nullopt;
+    return index_of(static_cast<int>(klass), static_cast<int>(step));
+  }
+
+  std::vector<std::vector<std::size_t>> rows_;
+};
+
+}  // namespace
 
 void ListingLoop() {
+  const RowsByPlace places;
   for (ClassIndex = kFirstClass; ClassIndex <= kLastClass; ClassIndex = ClassIndex + 1) {
-    for (DiameterStep = kFirstDiameterStep; DiameterStep <= kLastDiameterStep; DiameterStep = DiameterStep + 1)
-      visit_rows();
+    for (DiameterStep = kFirstDiameterStep; DiameterStep <= kLastDiameterStep; DiameterStep = DiameterStep + 1) {
+      for (std::size_t row : places.rows_at(ClassIndex, DiameterStep)) {
+        CartIndex = static_cast<float>(row);
+        if (select_row(row)) FileRowWriter();
+      }
+    }
     end_class();
   }
 }
