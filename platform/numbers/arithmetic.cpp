@@ -14,13 +14,23 @@ static long double integral_power(long double x, long long n) {
   return n < 0 ? 1.0L / result : result;
 }
 
+// True for a whole number, and for an infinity, which rounding leaves as it
+// is; false for a NaN. Truncation tells it exactly where a long long holds the
+// value, and no extended value from 2^63 on has a fraction. (Rounding to an
+// integer would tell it too, but saves and restores the whole floating-point
+// environment on every call.)
+static bool is_whole(long double y) {
+  if (!(std::fabs(y) < 0x1p63L)) return !std::isnan(y);
+  return static_cast<long double>(static_cast<long long>(y)) == y;
+}
+
 long double power(long double x, long double y) {
   // Repeated multiplication keeps squares and cubes exact; past a few dozen
   // factors the logarithmic route is as good and bounded in time.
-  if (y == std::nearbyintl(y) && std::fabs(y) <= 64.0L) return integral_power(x, static_cast<long long>(y));
+  if (std::fabs(y) <= 64.0L && is_whole(y)) return integral_power(x, static_cast<long long>(y));
   if (x == 0.0L) return y > 0.0L ? 0.0L : HUGE_VALL;
   if (x < 0.0L) {
-    if (y != std::nearbyintl(y)) {
+    if (!is_whole(y)) {
       raise_error(kIllegalFunctionCall);
       return 0.0L;
     }
