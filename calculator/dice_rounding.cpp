@@ -3,6 +3,7 @@
 #include "calculator/result_file.h"
 #include "calculator/step_numbers.h"
 #include "platform/numbers/arithmetic.h"
+#include "platform/numbers/picture_template.h"
 #include "platform/run/errors.h"
 
 namespace {
@@ -31,6 +32,11 @@ float DamageValue = 0;
 float DiceWhole = 0;
 float DiceCount = 0;
 float DiceModifier = 0;
+
+// The dice field's templates: less than one die, the dice count, the modifier.
+static const platform::PictureTemplate kBelowOneDieTemplate{" 1D-#"};
+static const platform::PictureTemplate kDiceCountTemplate{"##D"};
+static const platform::PictureTemplate kModifierTemplate{"+#"};
 
 // A leftover from here on counts as a full die; compared as singles, so a
 // leftover that stores as the single 3.15 reaches it.
@@ -75,14 +81,14 @@ void DiceField() {
     return;
   }
   if (DiceCount < 1.0f) {
-    write_result_formatted(" 1D-#", {4.0f - DiceModifier});
+    write_result_formatted(kBelowOneDieTemplate, {4.0f - DiceModifier});
     end_of_step(kBelowOneDieFieldStep);
     return;
   }
-  write_result_formatted("##D", {DiceCount});
+  write_result_formatted(kDiceCountTemplate, {DiceCount});
   end_of_step(kCountFieldStep);
   if (DiceModifier != 0.0f)
-    write_result_formatted("+#", {DiceModifier});
+    write_result_formatted(kModifierTemplate, {DiceModifier});
   else
     write_result_piece("  ");
   end_of_step(kModifierFieldStep);

@@ -4,10 +4,11 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+
+#include "platform/numbers/picture_template.h"
 
 // The IBA, SAPI and ESAPI percentages of a line.
-inline constexpr std::string_view ArmourTemplate = " [IBA#####% SAPI####% ESAPI####%]";
+inline const platform::PictureTemplate ArmourTemplate{" [IBA#####% SAPI####% ESAPI####%]"};
 
 extern float EnergyDensity;  // J/cm², divided by the square of the bullet factor
 extern std::string PenText;  // the penetration band

@@ -2,10 +2,10 @@
 // piece from left to right; the last piece carries the line's CR LF.
 #pragma once
 
-#include <string_view>
+#include "platform/numbers/picture_template.h"
 
 // Diameter, weight, velocity, energy and data count of a line.
-inline constexpr std::string_view FiguresTemplate = " ##.##mm###.#g####m/s######,.#J #";
+inline const platform::PictureTemplate FiguresTemplate{" ##.##mm###.#g####m/s######,.#J #"};
 
 // Reads the Cur* values set by the listing.
 void FileRowWriter();

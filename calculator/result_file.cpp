@@ -13,7 +13,7 @@ void write_result_piece(std::string_view text, bool line_end) {
   platform::print_to_file(result_file_number(), text, line_end);
 }
 
-void write_result_formatted(std::string_view picture, std::initializer_list<float> values) {
+void write_result_formatted(const platform::PictureTemplate& picture, std::initializer_list<float> values) {
   std::string out;
   int position = 0;
   for (float value : values) position = platform::print_single_with_template(picture, value, position, out);

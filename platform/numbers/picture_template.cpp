@@ -2,47 +2,54 @@
 
 #include <cmath>
 
-#include "platform/numbers/picture_field.h"
 #include "platform/run/errors.h"
 
 namespace platform {
-namespace {
 
-bool has_field(std::string_view picture) {
-  for (int at = 0; at < static_cast<int>(picture.size()); ++at)
-    if (field_at(picture, at)) return true;
-  return false;
+PictureTemplate::PictureTemplate(std::string_view picture)
+    : text_(picture), field_at_(picture.size()), next_field_(picture.size() + 1) {
+  next_field_[size()] = size();
+  for (int at = size() - 1; at >= 0; --at) {
+    field_at_[at] = field_at(picture, at);
+    next_field_[at] = field_at_[at] ? at : next_field_[at + 1];
+  }
 }
 
-}  // namespace
-
-int format_with_template(std::string_view picture, const ExactDecimal& value, int position, std::string& out) {
+int format_with_template(const PictureTemplate& picture, const ExactDecimal& value, int position, std::string& out) {
   if (error_pending()) return position;
   // Checked first, so that a template without a field appends nothing rather
   // than its literals over and over.
-  if (!has_field(picture)) {
+  if (!picture.has_field()) {
     raise_error(kIllegalFunctionCall);
     return position;
   }
-  const int size = static_cast<int>(picture.size());
+  const std::string_view text = picture.text();
+  const int size = picture.size();
   int at = position >= 0 && position < size ? position : 0;
 
-  std::optional<PictureField> field;
-  while (!(field = field_at(picture, at))) {
-    out += picture[at];
+  int start = picture.next_field(at);
+  if (start == size) {
     // Past the end without a field: the template starts again, leading literals included.
-    if (++at == size) at = 0;
+    out += text.substr(at);
+    at = 0;
+    start = picture.next_field(0);
   }
-  append_field_text(*field, value, out);
+  out += text.substr(at, start - at);
+  const PictureField& field = picture.field(start);
+  append_field_text(field, value, out);
 
-  for (at += field->length; at < size; ++at) {
-    if (field_at(picture, at)) return at;
-    out += picture[at];
-  }
-  return 0;
+  const int behind = start + field.length;
+  const int next = picture.next_field(behind);
+  out += text.substr(behind, next - behind);
+  return next == size ? 0 : next;
 }
 
-int print_single_with_template(std::string_view picture, float value, int position, std::string& out) {
+int format_with_template(std::string_view picture, const ExactDecimal& value, int position, std::string& out) {
+  if (error_pending()) return position;
+  return format_with_template(PictureTemplate(picture), value, position, out);
+}
+
+int print_single_with_template(const PictureTemplate& picture, float value, int position, std::string& out) {
   // After an error the rest of the statement formats nothing.
   if (error_pending()) return position;
   if (!std::isfinite(value)) {
@@ -50,6 +57,11 @@ int print_single_with_template(std::string_view picture, float value, int positi
     return position;
   }
   return format_with_template(picture, exact_decimal(value), position, out);
+}
+
+int print_single_with_template(std::string_view picture, float value, int position, std::string& out) {
+  if (error_pending()) return position;
+  return print_single_with_template(PictureTemplate(picture), value, position, out);
 }
 
 }  // namespace platform
