@@ -1,40 +1,85 @@
-// Loading the built-in catalogue and writing the whole list, one write per
-// piece as the program makes them, into three kinds of target.
+// The work after Enter, the catalogue loaded and the whole list written by
+// the routine's own steps, one system write per piece, into three kinds of
+// target; and beside it its limit: the same writes with nothing computed.
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <string>
+#include <fcntl.h>
 #include <unistd.h>
 
-#include "calculator/catalogue_loader.h"
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "calculator/listing_loop.h"
+#include "calculator/main_program.h"
 #include "calculator/program_values.h"
 #include "platform/files/file_output.h"
 #include "platform/run/errors.h"
 #include "platform/screen/text_screen.h"
+#include "recorded_writes.h"
 
 namespace {
 
-// The values the run sequence has set by the time Enter is pressed.
-void prepare_run(const std::string& target) {
+namespace fs = std::filesystem;
+
+// A folder of the bench's own for "Ammo.txt", removed when the bench ends.
+class Folder {
+ public:
+  enum class AmmoTxt { kFile, kNowhere };
+
+  Folder(const fs::path& parent, const std::string& kind, AmmoTxt ammo_txt = AmmoTxt::kFile)
+      : path_(parent / ("borvane-bench-" + std::to_string(::getpid()) + "-" + kind)) {
+    fs::create_directories(path_);
+    if (ammo_txt == AmmoTxt::kNowhere) fs::create_symlink("/dev/null", ammo_txt_path());
+  }
+  ~Folder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+
+  const fs::path& path() const { return path_; }
+  fs::path ammo_txt_path() const { return path_ / "Ammo.txt"; }
+
+ private:
+  fs::path path_;
+};
+
+const Folder& on_disk() {
+  static const Folder folder(fs::temp_directory_path(), "disk");
+  return folder;
+}
+
+const Folder& in_memory() {
+  static const Folder folder("/dev/shm", "memory");
+  return folder;
+}
+
+// Its "Ammo.txt" is /dev/null: the writes go nowhere.
+const Folder& nowhere() {
+  static const Folder folder(fs::temp_directory_path(), "nowhere", Folder::AmmoTxt::kNowhere);
+  return folder;
+}
+
+// The run as it stands when Enter has been pressed on the answer 10.5, set up
+// by the routine's own steps in a fresh process state, "Ammo.txt" in `folder`.
+void prepare_run(const Folder& folder) {
   reset_program_values();
   platform::reset_error_state();
   platform::reset_text_screen();
-  OutFileNumber = 1;
-  platform::open_file_for_output(target, 1);
-  Pi = 3.1415927f;
-  GrainsToGrams = .06479891f;
-  ComparativeValue = static_cast<float>(10.5 / 1.9811 / 9.0);
-  CurBulletType = 1;
+  fs::current_path(folder.path());
+  open_output_file();
+  set_constants();
+  ComparativeValue = 10.5f;
 }
 
-void load_and_list(benchmark::State& state, const std::string& target) {
+void work_after_enter(benchmark::State& state, const Folder& folder) {
   for (auto _ : state) {
     state.PauseTiming();
-    prepare_run(target);
+    prepare_run(folder);
     state.ResumeTiming();
-    CatalogueLoader();
-    ListingLoop();
+    work_after_answer();
     state.PauseTiming();
     platform::close_all_files();
     state.ResumeTiming();
@@ -42,38 +87,83 @@ void load_and_list(benchmark::State& state, const std::string& target) {
   if (platform::error_pending()) state.SkipWithError("the run raised an error");
 }
 
-std::string scratch_file(const std::filesystem::path& folder) {
-  return (folder / ("borvane-bench-" + std::to_string(::getpid()) + "-Ammo.txt")).string();
+// The whole work after Enter into a real file.
+void BM_ListIntoFileOnDisk(benchmark::State& state) { work_after_enter(state, on_disk()); }
+
+std::string content_of(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void BM_ListIntoFileOnDisk(benchmark::State& state) {
-  std::string target = scratch_file(std::filesystem::temp_directory_path());
-  load_and_list(state, target);
-  std::filesystem::remove(target);
+// The writes of one run of the work after Enter into the folder on disk, and
+// whether together they make the file that the run left.
+struct OneRun {
+  RecordedWrites writes;
+  std::size_t bytes = 0;
+  bool make_the_file = false;
+};
+
+const OneRun& one_run() {
+  static const OneRun run = [] {
+    OneRun recorded;
+    prepare_run(on_disk());
+    recorded.writes = record_writes(work_after_answer);
+    platform::close_all_files();
+    std::string joined;
+    for (const std::string& piece : recorded.writes) joined += piece;
+    recorded.bytes = joined.size();
+    recorded.make_the_file = !joined.empty() && joined == content_of(on_disk().ammo_txt_path());
+    return recorded;
+  }();
+  return run;
+}
+
+// The limit of the work after Enter: the same system writes, piece for piece,
+// into a file beside its "Ammo.txt", opened and closed untimed as that one is.
+void BM_BareWritesIntoFileOnDisk(benchmark::State& state) {
+  const OneRun& run = one_run();
+  if (!run.make_the_file) {
+    state.SkipWithError("the recorded writes do not make the run's file");
+    return;
+  }
+  const std::string path = (on_disk().path() / "Ammo-writes-alone.txt").string();
+  for (auto _ : state) {
+    state.PauseTiming();
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    state.ResumeTiming();
+    bool written = fd >= 0;
+    for (const std::string& piece : run.writes)
+      written = written && ::write(fd, piece.data(), piece.size()) == static_cast<ssize_t>(piece.size());
+    state.PauseTiming();
+    if (fd >= 0) ::close(fd);
+    state.ResumeTiming();
+    if (!written) {
+      state.SkipWithError("a write failed");
+      break;
+    }
+  }
+  state.counters["writes"] = static_cast<double>(run.writes.size());
+  state.counters["bytes"] = static_cast<double>(run.bytes);
 }
 
 // A file in memory: the same system writes, no disk behind them.
-void BM_ListIntoFileInMemory(benchmark::State& state) {
-  std::string target = scratch_file("/dev/shm");
-  load_and_list(state, target);
-  std::filesystem::remove(target);
-}
+void BM_ListIntoFileInMemory(benchmark::State& state) { work_after_enter(state, in_memory()); }
 
 // The calculation with writes that go nowhere: what is left is the routine
 // and the cost of a system call per piece.
-void BM_ListIntoNowhere(benchmark::State& state) { load_and_list(state, "/dev/null"); }
+void BM_ListIntoNowhere(benchmark::State& state) { work_after_enter(state, nowhere()); }
 
-// The listing alone, the catalogue loaded once: its 700,200 row visits and
-// the lines, written nowhere.
+// The listing alone, the catalogue loaded once, the lines written nowhere.
 void BM_ListingOnlyIntoNowhere(benchmark::State& state) {
-  prepare_run("/dev/null");
-  CatalogueLoader();
+  prepare_run(nowhere());
+  work_after_answer();
   for (auto _ : state) ListingLoop();
   platform::close_all_files();
   if (platform::error_pending()) state.SkipWithError("the run raised an error");
 }
 
 BENCHMARK(BM_ListIntoFileOnDisk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareWritesIntoFileOnDisk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListIntoFileInMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListIntoNowhere)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListingOnlyIntoNowhere)->Unit(benchmark::kMillisecond);
