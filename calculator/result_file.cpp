@@ -14,7 +14,10 @@ void write_result_piece(std::string_view text, bool line_end) {
 }
 
 void write_result_formatted(const platform::PictureTemplate& picture, std::initializer_list<float> values) {
-  std::string out;
+  // One text for every statement, so that the lines' some 1,500 statements
+  // do not each take memory of their own; only the routine's thread writes.
+  static std::string out;
+  out.clear();
   int position = 0;
   for (float value : values) position = platform::print_single_with_template(picture, value, position, out);
   write_result_piece(out);

@@ -37,7 +37,7 @@ int open_error(int error) {
 
 int write_error(int error) { return error == EACCES || error == EPERM ? kPermissionDenied : kPathFileAccessError; }
 
-bool write_all(int fd, const std::string& bytes, int& error) {
+bool write_all(int fd, std::string_view bytes, int& error) {
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -89,10 +89,13 @@ void print_to_file(int file_number, std::string_view text, bool line_end) {
     raise_error(kBadFileNameOrNumber);
     return;
   }
-  std::string bytes(text);
-  if (line_end) bytes += "\r\n";
+  // The line end goes out in the same write; a piece without one, as most
+  // are, is written from where it lies.
+  std::string with_line_end;
+  if (line_end) with_line_end.append(text).append("\r\n");
   int error = 0;
-  if (!write_all(file->second, bytes, error)) raise_error(write_error(error));
+  if (!write_all(file->second, line_end ? std::string_view(with_line_end) : text, error))
+    raise_error(write_error(error));
 }
 
 std::string spc_spaces(int n) { return std::string(n > 0 ? static_cast<size_t>(n) : 0, ' '); }
