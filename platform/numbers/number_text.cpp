@@ -103,6 +103,11 @@ std::string single_to_text(float value) {
   std::string text = value < 0 ? "-" : " ";
   if (value == 0) return text + "0";
   if (!std::isfinite(value)) return text + (std::isnan(value) ? "NaN" : "Inf");
+  // A whole number below 10^7 is its own digits, whatever the rules below
+  // make of them; it is the common case (the loader's running count).
+  const float magnitude = std::fabs(value);
+  if (magnitude < 1e7f && magnitude == std::floor(magnitude))
+    return text + std::to_string(static_cast<long>(magnitude));
 
   char scientific[32];
   std::snprintf(scientific, sizeof scientific, "%.*e", kItemDigits - 1, std::fabs(static_cast<double>(value)));
