@@ -1,36 +1,77 @@
 #include "platform/numbers/arithmetic.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "platform/run/errors.h"
 
 namespace platform {
 
-static long double integral_power(long double x, long long n) {
-  long long count = n < 0 ? -n : n;
+namespace {
+
+long double integral_power(long double x, int n) {
+  int count = n < 0 ? -n : n;
   long double result = 1.0L;
-  for (long long i = 0; i < count; ++i) result *= x;
+  for (int i = 0; i < count; ++i) result *= x;
   return n < 0 ? 1.0L / result : result;
 }
 
-// True for a whole number, and for an infinity, which rounding leaves as it
-// is; false for a NaN. Truncation tells it exactly where a long long holds the
-// value, and no extended value from 2^63 on has a fraction. (Rounding to an
-// integer would tell it too, but saves and restores the whole floating-point
-// environment on every call.)
-static bool is_whole(long double y) {
-  if (!(std::fabs(y) < 0x1p63L)) return !std::isnan(y);
-  return static_cast<long double>(static_cast<long long>(y)) == y;
+// An extended value as the FPU holds it: the value is significand x
+// 2^(biased - 16383 - 63), with the integer bit in the significand itself.
+struct ExtendedParts {
+  bool negative;
+  int biased;
+  uint64_t significand;
+};
+
+ExtendedParts parts_of(long double y) {
+  unsigned char bytes[10];
+  std::memcpy(bytes, &y, sizeof bytes);
+  uint64_t significand;
+  uint16_t sign_and_exponent;
+  std::memcpy(&significand, bytes, sizeof significand);
+  std::memcpy(&sign_and_exponent, bytes + 8, sizeof sign_and_exponent);
+  return {(sign_and_exponent & 0x8000) != 0, sign_and_exponent & 0x7FFF, significand};
 }
 
+// True for a whole number, and for an infinity, which rounding to an integer
+// leaves as it is; false for a NaN and for the encodings that the FPU refuses
+// as operands. Read from the bits: rounding to an integer would tell the same
+// but saves and restores the floating-point environment, and converting to
+// an integer and back goes through memory twice and changes the control word.
+bool is_whole(const ExtendedParts& y) {
+  if (y.biased == 0) return y.significand == 0;  // zero, or a value below 1
+  if (!(y.significand >> 63)) return false;      // no integer bit: not a value the FPU takes
+  if (y.biased == 0x7FFF) return y.significand << 1 == 0;  // an infinity, not a NaN
+  const int exponent = y.biased - 16383;
+  if (exponent < 0) return false;
+  // The bits below the point are the low 63 - exponent of the significand.
+  return exponent >= 63 || y.significand << (exponent + 1) == 0;
+}
+
+// A whole exponent from -64 to 64, as a count of factors; none otherwise.
+std::optional<int> factor_count(const ExtendedParts& y) {
+  if (!is_whole(y)) return std::nullopt;
+  if (y.significand == 0) return 0;
+  const int exponent = y.biased - 16383;
+  if (exponent > 6) return std::nullopt;  // 128 or more
+  const int magnitude = static_cast<int>(y.significand >> (63 - exponent));
+  if (magnitude > 64) return std::nullopt;
+  return y.negative ? -magnitude : magnitude;
+}
+
+}  // namespace
+
 long double power(long double x, long double y) {
+  const ExtendedParts exponent = parts_of(y);
   // Repeated multiplication keeps squares and cubes exact; past a few dozen
   // factors the logarithmic route is as good and bounded in time.
-  if (std::fabs(y) <= 64.0L && is_whole(y)) return integral_power(x, static_cast<long long>(y));
+  if (std::optional<int> count = factor_count(exponent)) return integral_power(x, *count);
   if (x == 0.0L) return y > 0.0L ? 0.0L : HUGE_VALL;
   if (x < 0.0L) {
-    if (!is_whole(y)) {
+    if (!is_whole(exponent)) {
       raise_error(kIllegalFunctionCall);
       return 0.0L;
     }

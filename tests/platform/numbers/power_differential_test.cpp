@@ -55,6 +55,26 @@ std::string bits_of(long double v) {
   return text;
 }
 
+// An extended value from its sign-and-exponent word and its significand,
+// for the encodings no arithmetic makes: without the integer bit (unnormals,
+// pseudo-infinities, pseudo-NaNs) or with it below the normal range.
+long double extended(uint16_t sign_and_exponent, uint64_t significand) {
+  unsigned char bytes[sizeof(long double)] = {};
+  std::memcpy(bytes, &significand, sizeof significand);
+  std::memcpy(bytes + 8, &sign_and_exponent, sizeof sign_and_exponent);
+  long double v;
+  std::memcpy(&v, bytes, sizeof v);
+  return v;
+}
+
+const long double kRefusedEncodings[] = {
+    extended(0x4000, 0x4000000000000000),  // an unnormal where 2 would be
+    extended(0x4000, 0),                   // an unnormal zero
+    extended(0x7FFF, 0),                   // a pseudo-infinity
+    extended(0x7FFF, 0x4000000000000001),  // a pseudo-NaN
+    extended(0x0000, 0x8000000000000000),  // a pseudo-denormal
+};
+
 struct Outcome {
   std::string bits;
   int error;
@@ -89,6 +109,10 @@ std::vector<long double> exponents() {
     ys.push_back(y);
     ys.push_back(-y);
   }
+  for (long double y : kRefusedEncodings) {
+    ys.push_back(y);
+    ys.push_back(-y);
+  }
   ys.push_back(-0.0L);
   ys.push_back(limits::infinity());
   ys.push_back(-limits::infinity());
@@ -116,6 +140,7 @@ std::vector<long double> bases() {
     xs.push_back(x);
     xs.push_back(-x);
   }
+  for (long double x : kRefusedEncodings) xs.push_back(x);
   return xs;
 }
 
