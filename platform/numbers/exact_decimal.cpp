@@ -1,5 +1,7 @@
 #include "platform/numbers/exact_decimal.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -41,16 +43,19 @@ class Limbs {
   }
 
  private:
+  // Written from its last digit backwards, in place.
   static int write_limb(uint32_t limb, char* out, bool full_width) {
-    char reversed[9];
-    int n = 0;
-    do {
-      reversed[n++] = static_cast<char>('0' + limb % 10);
+    const int n = full_width ? 9 : digit_count(limb);
+    for (int i = n - 1; i >= 0; --i) {
+      out[i] = static_cast<char>('0' + limb % 10);
       limb /= 10;
-    } while (limb);
-    if (full_width)
-      while (n < 9) reversed[n++] = '0';
-    for (int i = 0; i < n; ++i) out[i] = reversed[n - 1 - i];
+    }
+    return n;
+  }
+
+  static int digit_count(uint32_t limb) {
+    int n = 1;
+    for (uint32_t bound = 10; n < 9 && limb >= bound; bound *= 10) ++n;
     return n;
   }
 
@@ -94,9 +99,10 @@ ExactDecimal exact_decimal(float value) {
   if (significand == 0) return result;
   result.negative = bits >> 31;
   // An odd significand keeps the count of places behind the point as small as it can be.
-  while (exponent < 0 && !(significand & 1)) {
-    significand >>= 1;
-    ++exponent;
+  if (exponent < 0) {
+    const int shift = std::min(std::countr_zero(significand), -exponent);
+    significand >>= shift;
+    exponent += shift;
   }
 
   if (exponent >= 0) {
