@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 
@@ -82,22 +83,35 @@ Limbs times_power(uint32_t significand, int exponent, uint32_t base) {
   return n;
 }
 
-}  // namespace
+// |value| = significand * 2^exponent.
+struct Binary {
+  bool negative;
+  uint32_t significand;
+  int exponent;
+};
 
-ExactDecimal exact_decimal(float value) {
+Binary binary_of(float value) {
   uint32_t bits;
   std::memcpy(&bits, &value, sizeof bits);
   const int biased = static_cast<int>(bits >> 23 & 0xFF);
-  uint32_t significand = bits & 0x7FFFFF;
-  int exponent = -149;
-  if (biased != 0) {
-    significand |= 0x800000;
-    exponent = biased - 150;
-  }
+  const uint32_t fraction = bits & 0x7FFFFF;
+  if (biased == 0) return {(bits >> 31) != 0, fraction, -149};
+  return {(bits >> 31) != 0, fraction | 0x800000, biased - 150};
+}
 
+// A significand below 2^24 stays below 2^64 times 10^12 or 2^40.
+constexpr int kMaxCutPlaces = 12;
+constexpr int kMaxWholeShift = 40;
+
+constexpr uint64_t power_of_ten(int n) { return n == 0 ? 1 : 10 * power_of_ten(n - 1); }
+
+}  // namespace
+
+ExactDecimal exact_decimal(float value) {
+  auto [negative, significand, exponent] = binary_of(value);
   ExactDecimal result;
   if (significand == 0) return result;
-  result.negative = bits >> 31;
+  result.negative = negative;
   // An odd significand keeps the count of places behind the point as small as it can be.
   if (exponent < 0) {
     const int shift = std::min(std::countr_zero(significand), -exponent);
@@ -122,6 +136,35 @@ ExactDecimal exact_decimal(float value) {
     const int zeros = places - count;
     std::memset(result.digits, '0', zeros);
     std::memcpy(result.digits + zeros, scaled, count);
+    result.length = places;
+  }
+  return result;
+}
+
+ExactDecimal exact_decimal(float value, int places) {
+  const auto [negative, significand, exponent] = binary_of(value);
+  // Where the digits could pass 64 bits, the whole expansion serves.
+  if (significand == 0 || exponent > kMaxWholeShift || places > kMaxCutPlaces) return exact_decimal(value);
+  ExactDecimal result;
+  result.negative = negative;
+  // floor(|value| * 10^places): the integer digits, then the places. A whole
+  // number has no places, and its expansion ends with its last digit.
+  const int k = -exponent;
+  if (exponent >= 0) places = 0;
+  const uint64_t scaled =
+      exponent >= 0 ? uint64_t{significand} << exponent
+      : k >= 128    ? 0
+                    : static_cast<uint64_t>((static_cast<unsigned __int128>(significand) * power_of_ten(places)) >> k);
+  char text[20];
+  const int count = scaled == 0 ? 0 : static_cast<int>(std::to_chars(text, text + sizeof text, scaled).ptr - text);
+  if (count > places) {
+    result.integer_digits = count - places;
+    std::memcpy(result.digits, text, count);
+    result.length = count;
+  } else {
+    const int zeros = places - count;
+    std::memset(result.digits, '0', zeros);
+    std::memcpy(result.digits + zeros, text, count);
     result.length = places;
   }
   return result;

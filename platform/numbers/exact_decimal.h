@@ -13,7 +13,8 @@ struct ExactDecimal {
   // The digits before the point, without leading zeros: 0 for a value below 1.
   int integer_digits = 0;
   // The integer digits and then the places behind the point as ASCII digits;
-  // every place beyond `length` is a zero.
+  // every place beyond `length` reads as a zero (and is one, unless the
+  // expansion was cut).
   int length = 0;
   char digits[kMaxDigits];
 
@@ -27,6 +28,11 @@ struct ExactDecimal {
 // The value of a finite single, exactly; `negative` only for a value below 0,
 // so that -0 reads as 0.
 ExactDecimal exact_decimal(float value);
+
+// The same cut after `places` places behind the point: the digits it keeps
+// are those of the whole expansion, and the places after them are left out
+// (read as zeros). Rounding to places - 1 places needs no more.
+ExactDecimal exact_decimal(float value, int places);
 
 // The magnitude rounded to `places` places behind the point, halves up: one
 // more integer digit when the carry runs through the first one.

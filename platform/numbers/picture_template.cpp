@@ -25,16 +25,15 @@ int format_with_template(const PictureTemplate& picture, const ExactDecimal& val
   }
   const std::string_view text = picture.text();
   const int size = picture.size();
-  int at = position >= 0 && position < size ? position : 0;
-
-  int start = picture.next_field(at);
-  if (start == size) {
+  const int at = position >= 0 && position < size ? position : 0;
+  const int start = picture.field_for(at);
+  if (start < at) {
     // Past the end without a field: the template starts again, leading literals included.
     out += text.substr(at);
-    at = 0;
-    start = picture.next_field(0);
+    out += text.substr(0, start);
+  } else {
+    out += text.substr(at, start - at);
   }
-  out += text.substr(at, start - at);
   const PictureField& field = picture.field(start);
   append_field_text(field, value, out);
 
@@ -56,7 +55,11 @@ int print_single_with_template(const PictureTemplate& picture, float value, int 
     raise_error(kIllegalFunctionCall);
     return position;
   }
-  return format_with_template(picture, exact_decimal(value), position, out);
+  if (!picture.has_field()) return format_with_template(picture, ExactDecimal{}, position, out);
+  // Rounding half up looks at one place behind the field's last: the digits
+  // up to there are all it needs.
+  const int places = picture.field(picture.field_for(position)).decimal_places + 1;
+  return format_with_template(picture, exact_decimal(value, places), position, out);
 }
 
 int print_single_with_template(std::string_view picture, float value, int position, std::string& out) {

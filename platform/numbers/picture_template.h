@@ -26,6 +26,12 @@ class PictureTemplate {
   int next_field(int position) const { return next_field_[position]; }
   // The field at a position that next_field() gave.
   const PictureField& field(int position) const { return *field_at_[position]; }
+  // Where the field begins that a value given `position` fills: the next one
+  // from there, or, past the last, the first. Only for a template with a field.
+  int field_for(int position) const {
+    const int start = next_field(position >= 0 && position < size() ? position : 0);
+    return start < size() ? start : next_field(0);
+  }
 
  private:
   std::string text_;

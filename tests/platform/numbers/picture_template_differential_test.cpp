@@ -224,4 +224,34 @@ TEST(PictureTemplateDifferentialTest, ExactDecimalOfStoredValues) {
   EXPECT_EQ(platform::exact_decimal(FLT_TRUE_MIN).length, 149);
 }
 
+// The integer digits and the first `places` places, as a field would show them.
+std::string shown(const platform::ExactDecimal& d, int places) {
+  std::string text(d.digits, d.integer_digits);
+  text += '.';
+  for (int place = 1; place <= places; ++place) text += d.decimal_place(place);
+  return text;
+}
+
+// The expansion cut after some places keeps every digit of the whole one up
+// to there, so that rounding one place shorter comes out the same.
+TEST(PictureTemplateDifferentialTest, CutExpansionIsTheWholeOneUpToItsPlaces) {
+  for (float v : sample_values()) {
+    const platform::ExactDecimal whole = platform::exact_decimal(v);
+    for (int places = 0; places <= 14; ++places) {
+      const platform::ExactDecimal cut = platform::exact_decimal(v, places);
+      ASSERT_EQ(cut.negative, whole.negative) << std::hexfloat << v;
+      ASSERT_EQ(std::string(cut.digits, cut.integer_digits), std::string(whole.digits, whole.integer_digits))
+          << std::hexfloat << v << " cut after " << places;
+      for (int place = 1; place <= places; ++place)
+        ASSERT_EQ(cut.decimal_place(place), whole.decimal_place(place))
+            << std::hexfloat << v << " cut after " << places << ", place " << place;
+      if (places >= 1) {
+        ASSERT_EQ(shown(platform::round_half_up(cut, places - 1), places - 1),
+                  shown(platform::round_half_up(whole, places - 1), places - 1))
+            << std::hexfloat << v << " rounded to " << places - 1;
+      }
+    }
+  }
+}
+
 }  // namespace
