@@ -105,6 +105,21 @@ constexpr int kMaxWholeShift = 40;
 
 constexpr uint64_t power_of_ten(int n) { return n == 0 ? 1 : 10 * power_of_ten(n - 1); }
 
+// The digits of a number given as `count` digits (none for 0) with the point
+// `places` from their right; zeros fill in behind the point below 1.
+void set_digits(ExactDecimal& result, const char* digits, int count, int places) {
+  if (count > places) {
+    result.integer_digits = count - places;
+    std::memcpy(result.digits, digits, count);
+    result.length = count;
+  } else {
+    const int zeros = places - count;
+    std::memset(result.digits, '0', zeros);
+    std::memcpy(result.digits + zeros, digits, count);
+    result.length = places;
+  }
+}
+
 }  // namespace
 
 ExactDecimal exact_decimal(float value) {
@@ -128,16 +143,7 @@ ExactDecimal exact_decimal(float value) {
   const int places = -exponent;
   char scaled[ExactDecimal::kMaxDigits];
   const int count = times_power(significand, places, 5).write_digits(scaled);
-  if (count > places) {
-    result.integer_digits = count - places;
-    std::memcpy(result.digits, scaled, count);
-    result.length = count;
-  } else {
-    const int zeros = places - count;
-    std::memset(result.digits, '0', zeros);
-    std::memcpy(result.digits + zeros, scaled, count);
-    result.length = places;
-  }
+  set_digits(result, scaled, count, places);
   return result;
 }
 
@@ -157,16 +163,7 @@ ExactDecimal exact_decimal(float value, int places) {
                     : static_cast<uint64_t>((static_cast<unsigned __int128>(significand) * power_of_ten(places)) >> k);
   char text[20];
   const int count = scaled == 0 ? 0 : static_cast<int>(std::to_chars(text, text + sizeof text, scaled).ptr - text);
-  if (count > places) {
-    result.integer_digits = count - places;
-    std::memcpy(result.digits, text, count);
-    result.length = count;
-  } else {
-    const int zeros = places - count;
-    std::memset(result.digits, '0', zeros);
-    std::memcpy(result.digits + zeros, text, count);
-    result.length = places;
-  }
+  set_digits(result, text, count, places);
   return result;
 }
 
