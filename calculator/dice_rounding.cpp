@@ -32,6 +32,13 @@ float DiceWhole = 0;
 float DiceCount = 0;
 float DiceModifier = 0;
 
+void reset_dice_rounding_values() {
+  DamageValue = 0;
+  DiceWhole = 0;
+  DiceCount = 0;
+  DiceModifier = 0;
+}
+
 // A leftover from here on counts as a full die; compared as singles, so a
 // leftover that stores as the single 3.15 reaches it.
 static constexpr float kPromotionThreshold = 3.15f;
