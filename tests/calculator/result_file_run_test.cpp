@@ -80,8 +80,11 @@ TEST(ResultFileRun, LargeValuesWidenTheColumnsOfTheirRows) {
   std::string row_297 = line_starting(lines, "TRAV 15 x 75 mm RC(E) ");
   EXPECT_EQ(row_297.size(), 128u);
   EXPECT_EQ(row_297.substr(45, 9), " /%100D-1");
-  for (const std::string& line : lines)
-    if (line != row_297) EXPECT_EQ(line.size(), 126u) << line;
+  for (const std::string& line : lines) {
+    if (line != row_297) {
+      EXPECT_EQ(line.size(), 126u) << line;
+    }
+  }
 
   RunResult at_56_96 = run_with_answer("56.96");
   ASSERT_TRUE(at_56_96.ammo_txt);
