@@ -1,5 +1,6 @@
 #include "platform/numbers/number_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -68,8 +69,11 @@ std::string single_to_text(float value) {
   if (value == 0) return text + "0";
   if (!std::isfinite(value)) return text + (std::isnan(value) ? "NaN" : "Inf");
 
+  // "d.dddddde+XX", rounded exactly, with "." whatever the locale.
   char scientific[32];
-  std::snprintf(scientific, sizeof scientific, "%.*e", kItemDigits - 1, std::fabs(static_cast<double>(value)));
+  char* end = std::to_chars(scientific, scientific + sizeof scientific - 1, std::fabs(static_cast<double>(value)),
+                            std::chars_format::scientific, kItemDigits - 1).ptr;
+  *end = '\0';
   std::string digits(1, scientific[0]);
   digits += std::string(scientific + 2, kItemDigits - 1);
   int exponent = std::atoi(scientific + kItemDigits + 2);
