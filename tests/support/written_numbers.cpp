@@ -70,7 +70,22 @@ std::string NumberWriter::radix_digits(uint64_t value, int base, size_t max_digi
   return {reversed.rbegin(), reversed.rend()};
 }
 
+// Small values as likely as large ones.
 uint64_t NumberWriter::whole_number() { return below(10) == 0 ? 0 : random_() >> below(64); }
+
+WrittenRadix NumberWriter::radix(bool binary) {
+  const struct {
+    int base;
+    std::string_view letters;
+    size_t max_digits;
+  } radixes[] = {{16, "Hh", 16}, {8, "Oo", 22}, {2, "Bb", 64}};
+  const auto& radix = radixes[below(binary ? 3 : 2)];
+  WrittenRadix w;
+  w.base = radix.base;
+  w.digits = radix_digits(whole_number(), radix.base, radix.max_digits);
+  w.text = std::string("&") + one_of(radix.letters) + w.digits;
+  return w;
+}
 
 double c_locale_strtod(const std::string& text) { return strtod_l(text.c_str(), nullptr, c_locale()); }
 

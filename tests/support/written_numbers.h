@@ -3,7 +3,7 @@
 // the same numbers.
 //
 //   NumberStyle     how a reader's grammar writes a decimal number
-//   NumberWriter    draws decimal numbers in a style, radix digits, keys
+//   NumberWriter    draws decimal numbers in a style, "&H" numbers, keys
 //   c_locale_*      strtod, strtold, strtof and strtoull under the C locale
 #pragma once
 
@@ -33,22 +33,29 @@ struct WrittenDecimal {
   size_t significant_digits = 0;  // mantissa digits from the first that is not 0
 };
 
+struct WrittenRadix {
+  std::string text;    // "&", the letter and the digits
+  std::string digits;  // for strtoull
+  int base = 16;
+};
+
 class NumberWriter {
  public:
   explicit NumberWriter(uint64_t seed) : random_(seed) {}
 
   WrittenDecimal decimal(const NumberStyle& style);
-  // `value` in the digits of `base` (2, 8 or 16), letters in either case,
-  // behind up to three leading zeros while there are fewer than `max_digits`.
-  std::string radix_digits(uint64_t value, int base, size_t max_digits);
-  // A random 64-bit value, small ones as likely as large ones.
-  uint64_t whole_number();
+  // A whole number of up to 64 bits behind "&H" or "&O", or also "&B" with
+  // `binary`: letters in either case, leading zeros while 64 bits still hold
+  // the digits.
+  WrittenRadix radix(bool binary = false);
   // One of the characters of `alphabet`.
   char one_of(std::string_view alphabet) { return alphabet[below(alphabet.size())]; }
   size_t below(size_t n) { return static_cast<size_t>(random_() % n); }
 
  private:
   std::string digits(size_t count);
+  std::string radix_digits(uint64_t value, int base, size_t max_digits);
+  uint64_t whole_number();
 
   std::mt19937_64 random_;
 };

@@ -68,13 +68,11 @@ TEST(DataReaderDifferential, DecimalItemsReadAsTheirFirst17DigitsThroughADouble)
 TEST(DataReaderDifferential, RadixItemsReadAsTheCLibraryReadsTheirDigits) {
   NumberWriter writer(2);
   for (int n = 0; n < kItems; ++n) {
-    int base = writer.below(2) == 0 ? 16 : 8;
-    std::string digits = writer.radix_digits(writer.whole_number(), base, base == 16 ? 16 : 22);
-    std::string item = std::string("&") + writer.one_of(base == 16 ? "Hh" : "Oo") + digits;
-    double exact = static_cast<double>(testing_support::c_locale_strtoull(digits, base));
-    Read read = read_item(item);
-    ASSERT_EQ(bits(read.value), bits(static_cast<float>(exact))) << item;
-    ASSERT_EQ(read.error, 0) << item;
+    testing_support::WrittenRadix w = writer.radix();
+    double exact = static_cast<double>(testing_support::c_locale_strtoull(w.digits, w.base));
+    Read read = read_item(w.text);
+    ASSERT_EQ(bits(read.value), bits(static_cast<float>(exact))) << w.text;
+    ASSERT_EQ(read.error, 0) << w.text;
   }
 }
 

@@ -48,17 +48,11 @@ TEST(TextToNumberDifferential, DecimalNumbersReadAsTheCLibraryReadsThem) {
 TEST(TextToNumberDifferential, RadixNumbersReadAsTheCLibraryReadsTheirDigits) {
   platform::reset_error_state();
   NumberWriter writer(4);
-  const struct {
-    int base;
-    const char* letters;
-    size_t digits;
-  } radixes[] = {{16, "Hh", 16}, {8, "Oo", 22}, {2, "Bb", 64}};
   for (int n = 0; n < kTexts; ++n) {
-    const auto& radix = radixes[writer.below(3)];
-    std::string digits = writer.radix_digits(writer.whole_number(), radix.base, radix.digits);
-    std::string text = std::string(writer.below(3), ' ') + "&" + writer.one_of(radix.letters) + digits;
+    testing_support::WrittenRadix w = writer.radix(true);
+    std::string text = std::string(writer.below(3), ' ') + w.text;
     if (writer.below(2) == 0) text += "g9";
-    long double expected = digits.empty() ? 0 : testing_support::c_locale_strtoull(digits, radix.base);
+    long double expected = testing_support::c_locale_strtoull(w.digits, w.base);
     expect_same(platform::text_to_number(text), expected, text);
   }
 }

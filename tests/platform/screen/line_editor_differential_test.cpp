@@ -77,11 +77,10 @@ TEST(LineEditorDifferential, NumbersOfTheGrammarFollowTheRangeAndHaveTheCLibrary
 TEST(LineEditorDifferential, RadixEntriesRoundTheirDigitsOnceToSingle) {
   NumberWriter writer(7);
   for (int n = 0; n < kLines; ++n) {
-    int base = writer.below(2) == 0 ? 16 : 8;
-    std::string digits = writer.radix_digits(writer.whole_number(), base, base == 16 ? 16 : 22);
-    std::string line = std::string("&") + writer.one_of(base == 16 ? "Hh" : "Oo") + digits;
-    ASSERT_TRUE(platform::is_accepted_entry(line)) << line;
-    ASSERT_EQ(bits(platform::entry_value(line)), bits(c_locale_value(line))) << line;
+    testing_support::WrittenRadix w = writer.radix();
+    ASSERT_TRUE(platform::is_accepted_entry(w.text)) << w.text;
+    float once = static_cast<float>(testing_support::c_locale_strtoull(w.digits, w.base));
+    ASSERT_EQ(bits(platform::entry_value(w.text)), bits(once)) << w.text;
   }
 }
 
