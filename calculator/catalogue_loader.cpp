@@ -22,6 +22,14 @@ float NameWidth = 0;
 float RowIndex = 0;
 float NameYear = 0;
 
+void reset_catalogue_loader_values() {
+  CatalogueLimit = 0;
+  CatalogueMax = 0;
+  NameWidth = 0;
+  RowIndex = 0;
+  NameYear = 0;
+}
+
 namespace {
 
 enum Step : unsigned {

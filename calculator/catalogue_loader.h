@@ -11,4 +11,7 @@ extern float NameWidth;       // the longest name left uncut; the result file's 
 extern float RowIndex;        // the row being read
 extern float NameYear;        // the number at the end of the current name
 
+// Back to 0 or empty, as in a new process; reset_program_values() calls it.
+void reset_catalogue_loader_values();
+
 void CatalogueLoader();

@@ -24,6 +24,12 @@ float StruckArea = 0;
 float DamagePoints = 0;
 float DamageDice = 0;
 
+void reset_damage_model_values() {
+  StruckArea = 0;
+  DamagePoints = 0;
+  DamageDice = 0;
+}
+
 // The exponents are the doubles nearest 1.04 and 0.314, carried as extended;
 // the nearer extended values of 1.04 and 0.314 would make another model.
 static constexpr long double kEnergyExponent = 1.04;

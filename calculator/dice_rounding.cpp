@@ -33,6 +33,13 @@ float DiceWhole = 0;
 float DiceCount = 0;
 float DiceModifier = 0;
 
+void reset_dice_rounding_values() {
+  DamageValue = 0;
+  DiceWhole = 0;
+  DiceCount = 0;
+  DiceModifier = 0;
+}
+
 // The dice field's templates: less than one die, the dice count, the modifier.
 static const platform::PictureTemplate kBelowOneDieTemplate{" 1D-#"};
 static const platform::PictureTemplate kDiceCountTemplate{"##D"};

@@ -7,6 +7,9 @@ extern float DiceWhole;     // whole dice before the adjustments
 extern float DiceCount;     // whole dice after the adjustments
 extern float DiceModifier;  // pips after the adjustments: -1, 0, 1, 2 or 3
 
+// Back to 0 or empty, as in a new process; reset_program_values() calls it.
+void reset_dice_rounding_values();
+
 // Sets the four values above for `damage_dice`.
 void DiceRounding(float damage_dice);
 

@@ -40,6 +40,14 @@ float IbaLimit = 0;
 float SapiLimit = 0;
 float EsapiLimit = 0;
 
+void reset_energy_density_values() {
+  EnergyDensity = 0;
+  IbaLimit = 0;
+  SapiLimit = 0;
+  EsapiLimit = 0;
+  PenText.clear();
+}
+
 static constexpr int kPenetrationColumnWidth = 7;
 
 void EnergyDensityStep() {

@@ -16,6 +16,9 @@ extern float IbaLimit;       // reference densities of the armours, J/cm²
 extern float SapiLimit;
 extern float EsapiLimit;
 
+// Back to 0 or empty, as in a new process; reset_program_values() calls it.
+void reset_energy_density_values();
+
 // Sets EnergyDensity from CurEnergy, CurDiameter, CurBulletFactor and Pi.
 // Named apart from its result, which keeps the name EnergyDensity.
 void EnergyDensityStep();

@@ -19,6 +19,20 @@ float PenEstimate = 0;
 float PenValue = 0;
 float PenRatio = 0;
 
+void reset_energy_estimator_values() {
+  ClassEnergyFactor = 0;
+  ClassWeightDivisor = 0;
+  BulletRadius = 0;
+  PowderFactor = 0;
+  PowderMass = 0;
+  BulletTypeFactor = 0;
+  EnergyEstimate = 0;
+  FormPenFactor = 0;
+  PenEstimate = 0;
+  PenValue = 0;
+  PenRatio = 0;
+}
+
 namespace {
 
 enum Step : unsigned {

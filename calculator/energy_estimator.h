@@ -17,6 +17,9 @@ extern float PenEstimate;
 extern float PenValue;
 extern float PenRatio;
 
+// Back to 0 or empty, as in a new process; reset_program_values() calls it.
+void reset_energy_estimator_values();
+
 // Estimates row `Row` of the catalogue arrays in place: the weight and the
 // velocity where they are 0, and always the work energy.
 void EnergyEstimator(float Row);

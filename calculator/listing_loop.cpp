@@ -39,6 +39,12 @@ float ClassIndex = 0;
 float DiameterStep = 0;
 float CartIndex = 0;
 
+void reset_listing_loop_values() {
+  ClassIndex = 0;
+  DiameterStep = 0;
+  CartIndex = 0;
+}
+
 static constexpr int kFirstClass = 1, kLastClass = 6;
 static constexpr int kFirstDiameterStep = 1, kLastDiameterStep = 300;  // tenths of a millimetre
 static constexpr float kPre1900BulletFactor = 1.3f;

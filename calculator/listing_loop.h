@@ -8,3 +8,6 @@ void ListingLoop();
 extern float ClassIndex;
 extern float DiameterStep;
 extern float CartIndex;
+
+// Back to 0 or empty, as in a new process; reset_program_values() calls it.
+void reset_listing_loop_values();

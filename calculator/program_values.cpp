@@ -1,5 +1,13 @@
 #include "calculator/program_values.h"
 
+#include "calculator/catalogue_loader.h"
+#include "calculator/damage_model.h"
+#include "calculator/dice_rounding.h"
+#include "calculator/energy_density.h"
+#include "calculator/energy_estimator.h"
+#include "calculator/listing_loop.h"
+#include "calculator/wound_multiplier.h"
+
 std::string FontFile;
 std::string FontOptions;
 int32_t FontHandle = 0;
@@ -56,4 +64,12 @@ void reset_program_values() {
   AmmoName.clear();
   CurDiameter = CurClass = CurEnergy = CurVelocity = CurBulletWeight = CurBulletFactor = CurDataCount = 0;
   CurName.clear();
+
+  reset_catalogue_loader_values();
+  reset_energy_estimator_values();
+  reset_listing_loop_values();
+  reset_damage_model_values();
+  reset_dice_rounding_values();
+  reset_wound_multiplier_values();
+  reset_energy_density_values();
 }

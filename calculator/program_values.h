@@ -55,6 +55,7 @@ extern std::string CurName;
 extern float CurBulletFactor;
 extern float CurDataCount;
 
-// Every value back to 0 or empty, the arrays gone: the state of a new
-// process, for tests that run the routine more than once.
+// Every value of the routine back to 0 or empty, the arrays gone: the state
+// of a new process, for tests that run the routine more than once. The values
+// that one step owns are reset by that step's own file, from here.
 void reset_program_values();

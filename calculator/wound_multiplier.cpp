@@ -30,6 +30,11 @@ static_assert(step_numbers::fits(step_numbers::kWoundMultiplier, kAfterLastStep)
 float CurCaliberInch = 0;
 float WoundMult = 0;
 
+void reset_wound_multiplier_values() {
+  CurCaliberInch = 0;
+  WoundMult = 0;
+}
+
 // The program's inch is 25.41 mm, not 25.4: the bounds below belong to it,
 // and 25.4 would move cartridges across them.
 static constexpr double kMillimetresPerInch = 25.41;

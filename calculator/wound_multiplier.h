@@ -5,6 +5,9 @@
 extern float CurCaliberInch;  // calibre of the current cartridge, inches
 extern float WoundMult;       // 0.5, 1, 1.5, 1.6, 1.8, 1.9 or 2
 
+// Back to 0 or empty, as in a new process; reset_program_values() calls it.
+void reset_wound_multiplier_values();
+
 // Sets CurCaliberInch and WoundMult from CurDiameter and CurEnergy.
 void WoundMultiplierTable();
 

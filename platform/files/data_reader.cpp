@@ -1,32 +1,16 @@
 #include "platform/files/data_reader.h"
 
-#include <cmath>
-#include <cstdlib>
-
+#include "platform/numbers/number_reading.h"
 #include "platform/run/errors.h"
 
 namespace platform {
 namespace {
 
-constexpr int kMaxSignificantDigits = 256;
+constexpr size_t kMaxSignificantDigits = 256;
 constexpr size_t kCountedDigits = 17;
-constexpr int kMaxExponentDigits = 18;
-constexpr int kMaxHexDigits = 16;
-constexpr int kMaxOctalDigits = 22;
 // The decimal bound, a little below the largest single: what lies above it
 // cannot be stored in a single.
 constexpr double kSingleBound = 3.402823466e38;
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-int hex_digit_value(char c) {
-  if (is_digit(c)) return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-int octal_digit_value(char c) { return c >= '0' && c <= '7' ? c - '0' : -1; }
 
 struct Parsed {
   int error = 0;  // 0, kSyntaxError or kOverflow
@@ -39,22 +23,13 @@ Parsed failure(int error) { return {error, 0}; }
 // after the ampersand.
 Parsed parse_radix_item(std::string_view item) {
   if (item.empty()) return {};
-  char base = item[0];
-  bool hex = base == 'H' || base == 'h';
-  bool octal = base == 'O' || base == 'o';
-  if (!hex && !octal) return failure(kSyntaxError);
+  int base = radix_of(item[0]);
+  if (base != 16 && base != 8) return failure(kSyntaxError);
   std::string_view digits = item.substr(1);
-  uint64_t value = 0;
-  for (char c : digits) {
-    int digit = hex ? hex_digit_value(c) : octal_digit_value(c);
-    if (digit < 0) return failure(kSyntaxError);
-    value = value * (hex ? 16 : 8) + static_cast<uint64_t>(digit);
-  }
-  // 22 octal digits hold 66 bits: only a first digit of 0 or 1 fits in 64.
-  if (hex && digits.size() > kMaxHexDigits) return failure(kOverflow);
-  if (octal && (digits.size() > kMaxOctalDigits || (digits.size() == kMaxOctalDigits && digits[0] > '1')))
-    return failure(kOverflow);
-  return {0, static_cast<double>(value)};
+  RadixDigits read = read_radix_digits(digits, base);
+  if (read.count != digits.size()) return failure(kSyntaxError);
+  if (!radix_digits_fit_64_bits(digits, base)) return failure(kOverflow);
+  return {0, static_cast<double>(read.value)};
 }
 
 // A decimal item in one pass: sign, digits with one point, exponent.
@@ -63,28 +38,16 @@ Parsed parse_decimal_item(std::string_view item) {
   bool negative = false;
   if (i < item.size() && (item[i] == '+' || item[i] == '-')) negative = item[i++] == '-';
 
-  std::string counted;        // the first 17 significant digits
-  int significant = 0;        // all significant digits met
-  int64_t scale = 0;          // the value is counted * 10^scale (before the exponent)
-  bool point = false;
+  DecimalNumber number(kCountedDigits);
   bool exponent_letter = false;
   for (; i < item.size(); ++i) {
     char c = item[i];
     if (is_digit(c)) {
-      if (c == '0' && significant == 0) {
-        if (point) --scale;
-        continue;
-      }
-      if (++significant > kMaxSignificantDigits) return failure(kOverflow);
-      if (counted.size() < kCountedDigits) {
-        counted += c;
-        if (point) --scale;
-      } else if (!point) {
-        ++scale;  // a dropped integer digit still moves the point
-      }
-    } else if (c == '.' && !point) {
-      point = true;
-    } else if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+      number.take_digit(c);
+      if (number.significant_digits() > kMaxSignificantDigits) return failure(kOverflow);
+    } else if (c == '.' && !number.has_point()) {
+      number.take_point();
+    } else if (is_exponent_letter(c)) {
       exponent_letter = true;
       ++i;
       break;
@@ -93,30 +56,20 @@ Parsed parse_decimal_item(std::string_view item) {
     }
   }
 
-  int64_t exponent = 0;
   if (exponent_letter) {
-    bool exponent_negative = false;
-    if (i < item.size() && (item[i] == '+' || item[i] == '-')) exponent_negative = item[i++] == '-';
-    int exponent_digits = 0;
+    if (i < item.size() && (item[i] == '+' || item[i] == '-')) number.set_exponent_negative(item[i++] == '-');
     for (; i < item.size(); ++i) {
-      char c = item[i];
-      if (!is_digit(c)) return failure(kSyntaxError);
-      if (c == '0' && exponent_digits == 0) continue;
-      if (++exponent_digits > kMaxExponentDigits) return failure(kOverflow);
-      exponent = exponent * 10 + (c - '0');
+      if (!is_digit(item[i])) return failure(kSyntaxError);
+      if (!number.take_exponent_digit(item[i])) return failure(kOverflow);
     }
-    if (exponent_negative) exponent = -exponent;
   }
 
-  if (significant == 0) return {};
-  int64_t power_of_ten = scale + exponent;
-  // The exponent of the number written as d.ddd: beyond the double range it
-  // overflows, below it the number is 0.
-  int64_t leading = power_of_ten + static_cast<int64_t>(counted.size()) - 1;
+  if (number.digits().empty()) return {};
+  // Beyond the double range the number overflows, below it it is 0.
+  int64_t leading = number.leading_exponent();
   if (leading > 308) return failure(kOverflow);
   if (leading < -324) return {};
-  std::string decimal = counted + "e" + std::to_string(power_of_ten);
-  double value = std::strtod(decimal.c_str(), nullptr);
+  double value = number.to_double();
   if (value > kSingleBound) return failure(kOverflow);
   return {0, negative ? -value : value};
 }

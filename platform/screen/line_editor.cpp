@@ -1,14 +1,12 @@
 #include "platform/screen/line_editor.h"
 
-#include <locale.h>
-
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <algorithm>
 #include <optional>
 
+#include "platform/numbers/number_reading.h"
 #include "platform/run/errors.h"
 #include "platform/run/run_control.h"
 #include "platform/screen/text_screen.h"
@@ -22,24 +20,18 @@ constexpr unsigned char kTab = 9;
 constexpr unsigned char kBell = 7;
 constexpr unsigned char kExtendedKey = 0;
 
-// The decimal exponent of the largest and smallest single, counted as the
-// number of digits before the point, and their leading significant digits.
-constexpr int kLargestScale = 39;
+// The decimal exponents of the leading digits of the largest and the
+// smallest single, and their leading significant digits.
+constexpr int64_t kLargestExponent = 38;
 constexpr std::string_view kLargestDigits = "3402823";
-constexpr int kSmallestScale = -44;
+constexpr int64_t kSmallestExponent = -45;
 constexpr std::string_view kSmallestDigits = "1401298";
 constexpr size_t kMaxZerosAfterPoint = 43;
 constexpr size_t kMaxSignificantDigits = 8;
-constexpr size_t kMaxHexDigits = 16;
-constexpr size_t kMaxOctalDigits = 22;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_hex_digit(char c) { return is_digit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
-bool is_octal_digit(char c) { return c >= '0' && c <= '7'; }
-
-std::string_view take_while(std::string_view& s, bool (*wanted)(char)) {
+std::string_view take_digits(std::string_view& s) {
   size_t n = 0;
-  while (n < s.size() && wanted(s[n])) ++n;
+  while (n < s.size() && is_digit(s[n])) ++n;
   std::string_view taken = s.substr(0, n);
   s.remove_prefix(n);
   return taken;
@@ -62,11 +54,11 @@ std::optional<Decimal> split_decimal(std::string_view s) {
     d.negative = true;
     s.remove_prefix(1);
   }
-  d.integer_digits = take_while(s, is_digit);
+  d.integer_digits = take_digits(s);
   if (!s.empty() && s.front() == '.') {
     d.point = true;
     s.remove_prefix(1);
-    d.fraction_digits = take_while(s, is_digit);
+    d.fraction_digits = take_digits(s);
   }
   if (!s.empty() && (s.front() == 'E' || s.front() == 'e')) {
     d.exponent = true;
@@ -75,15 +67,23 @@ std::optional<Decimal> split_decimal(std::string_view s) {
       d.exponent_negative = s.front() == '-';
       s.remove_prefix(1);
     }
-    d.exponent_digits = take_while(s, is_digit);
+    d.exponent_digits = take_digits(s);
   }
   if (!s.empty()) return std::nullopt;
   return d;
 }
 
-// A lone integer digit 0 is a leading zero, not a significant digit.
-std::string_view significant_integer_digits(const Decimal& d) {
-  return d.integer_digits == "0" ? std::string_view{} : d.integer_digits;
+// The number the pieces spell, without its sign. Beyond eighteen exponent
+// digits it is far outside the range already.
+DecimalNumber number_of(const Decimal& d) {
+  DecimalNumber number;
+  for (char c : d.integer_digits) number.take_digit(c);
+  if (d.point) number.take_point();
+  for (char c : d.fraction_digits) number.take_digit(c);
+  number.set_exponent_negative(d.exponent_negative);
+  for (char c : d.exponent_digits)
+    if (!number.take_exponent_digit(c)) break;
+  return number;
 }
 
 size_t zeros_after_point(const Decimal& d) {
@@ -92,18 +92,10 @@ size_t zeros_after_point(const Decimal& d) {
   return n;
 }
 
-long exponent_value(const Decimal& d) {
-  long value = 0;
-  for (char c : d.exponent_digits) value = std::min(value * 10 + (c - '0'), 1000000L);
-  return d.exponent_negative ? -value : value;
-}
-
-bool within_digit_limits(const Decimal& d) {
-  std::string_view integer = significant_integer_digits(d);
-  std::string_view fraction = d.fraction_digits == "0" ? std::string_view{} : d.fraction_digits;
-  if (fraction.empty()) return true;
-  size_t significant = integer.empty() ? fraction.size() - zeros_after_point(d) : integer.size() + fraction.size();
-  return significant <= kMaxSignificantDigits;
+// A fraction that is the single digit 0 counts as none.
+bool within_digit_limits(const Decimal& d, const DecimalNumber& number) {
+  bool fraction = !d.fraction_digits.empty() && d.fraction_digits != "0";
+  return !fraction || number.significant_digits() <= kMaxSignificantDigits;
 }
 
 // Compares the typed leading digits with as many digits of the bound.
@@ -112,18 +104,13 @@ int compare_leading(std::string_view digits, std::string_view bound) {
   return digits.substr(0, n).compare(bound.substr(0, n));
 }
 
-bool within_range(const Decimal& d) {
+bool within_range(const Decimal& d, const DecimalNumber& number) {
   if (zeros_after_point(d) > kMaxZerosAfterPoint) return false;
-  std::string digits = std::string(significant_integer_digits(d)) + std::string(d.fraction_digits);
-  size_t first = digits.find_first_not_of('0');
-  if (first == std::string::npos) return true;
-  std::string_view leading = std::string_view(digits).substr(first);
-  long exponent = exponent_value(d);
-  long scale = significant_integer_digits(d).empty() ? exponent - static_cast<long>(zeros_after_point(d))
-                                                     : static_cast<long>(d.integer_digits.size()) + exponent;
-  if (scale > kLargestScale || scale < kSmallestScale) return false;
-  if (scale == kLargestScale && compare_leading(leading, kLargestDigits) > 0) return false;
-  if (scale == kSmallestScale && compare_leading(leading, kSmallestDigits) < 0) return false;
+  if (number.digits().empty()) return true;
+  int64_t leading = number.leading_exponent();
+  if (leading > kLargestExponent || leading < kSmallestExponent) return false;
+  if (leading == kLargestExponent && compare_leading(number.digits(), kLargestDigits) > 0) return false;
+  if (leading == kSmallestExponent && compare_leading(number.digits(), kSmallestDigits) < 0) return false;
   return true;
 }
 
@@ -131,26 +118,22 @@ bool accepted_decimal(std::string_view s) {
   auto d = split_decimal(s);
   if (!d) return false;
   if (d->integer_digits.size() > 1 && d->integer_digits.front() == '0') return false;
+  DecimalNumber number = number_of(*d);
   if (d->exponent) {
-    std::string mantissa = std::string(d->integer_digits) + std::string(d->fraction_digits);
-    if (mantissa.find_first_not_of('0') == std::string::npos) return false;
+    if (number.digits().empty()) return false;
     if (d->point && d->fraction_digits.empty()) return false;
     if (d->exponent_digits.size() > 1 && d->exponent_digits.front() == '0') return false;
   }
-  return within_digit_limits(*d) && within_range(*d);
+  return within_digit_limits(*d, number) && within_range(*d, number);
 }
 
 bool accepted_radix(std::string_view s) {
   s.remove_prefix(1);  // '&'
   if (s.empty()) return true;
-  char radix = s.front();
-  s.remove_prefix(1);
-  if (radix == 'H' || radix == 'h') return s.size() <= kMaxHexDigits && std::all_of(s.begin(), s.end(), is_hex_digit);
-  if (radix == 'O' || radix == 'o') {
-    if (s.size() > kMaxOctalDigits || !std::all_of(s.begin(), s.end(), is_octal_digit)) return false;
-    return s.size() < kMaxOctalDigits || s.front() <= '1';
-  }
-  return false;
+  int base = radix_of(s.front());
+  if (base != 16 && base != 8) return false;
+  std::string_view digits = s.substr(1);
+  return read_radix_digits(digits, base).count == digits.size() && radix_digits_fit_64_bits(digits, base);
 }
 
 // The entry inside its quotes; nullopt when something follows the closing one.
@@ -166,26 +149,15 @@ std::optional<std::string_view> unquoted(std::string_view line) {
 float radix_value(std::string_view s) {
   s.remove_prefix(1);  // '&'
   if (s.empty()) return 0.0f;
-  unsigned base = (s.front() == 'H' || s.front() == 'h') ? 16 : 8;
-  uint64_t value = 0;
-  for (char c : s.substr(1)) {
-    unsigned digit = is_digit(c) ? c - '0' : (c | 0x20) - 'a' + 10;
-    value = value * base + digit;
-  }
-  return static_cast<float>(value);  // the one rounding
+  return static_cast<float>(read_radix_digits(s.substr(1), radix_of(s.front())).value);  // the one rounding
 }
 
+// Rounded once from the exact decimal, not through a double.
 float decimal_value(std::string_view s) {
   auto d = split_decimal(s);
   if (!d || (d->integer_digits.empty() && d->fraction_digits.empty())) return 0.0f;
-  std::string text = d->negative ? "-" : "";
-  text += d->integer_digits.empty() ? "0" : std::string(d->integer_digits);
-  text += "." + std::string(d->fraction_digits);
-  if (!d->exponent_digits.empty())
-    text += (d->exponent_negative ? "e-" : "e") + std::string(d->exponent_digits);
-  // strtof rounds the exact decimal once; the C locale keeps '.' the point.
-  static locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-  return strtof_l(text.c_str(), nullptr, c_locale);
+  float value = number_of(*d).to_single();
+  return d->negative ? -value : value;
 }
 
 bool is_ignored_key(unsigned char key) {

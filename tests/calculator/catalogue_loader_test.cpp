@@ -275,7 +275,7 @@ TEST_F(CatalogueLoaderTest, RunningCountFillsTwentyFourLines) {
   load(repeated(kRow4, 389) + kEndRow);
   auto items = [](int first, int last) {
     std::string line;
-    for (int n = first; n <= last; ++n) line += " " + std::to_string(n) + " ";
+    for (int n = first; n <= last; ++n) line.append(" ").append(std::to_string(n)).append(" ");
     return line;
   };
   auto padded = [](std::string line) { return line.append(80 - line.size(), ' '); };

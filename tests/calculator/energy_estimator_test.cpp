@@ -173,6 +173,19 @@ TEST_F(EnergyEstimatorTest, CodesOutsideTheTablesKeepThePreviousFactors) {
   EXPECT_EQ(FormPenFactor, 0.5f);
 }
 
+// A new run starts as a new process would: no factor of a row estimated
+// before the reset is left for a code outside the tables to keep.
+TEST_F(EnergyEstimatorTest, AfterTheResetCodesOutsideTheTablesFindNoFactors) {
+  estimate({9, 28, 2, 2, 9, 1, 0, 0, 0, 0});
+  reset_program_values();
+  SetUp();
+  estimate({9, 28, 7, 3, 4.5f, 0, 0, 0, 0, 0});
+  EXPECT_EQ(ClassEnergyFactor, 0.0f);
+  EXPECT_EQ(ClassWeightDivisor, 0.0f);
+  EXPECT_EQ(FormPenFactor, 0.0f);
+  EXPECT_EQ(EnergyEstimate, 0.0f);
+}
+
 TEST_F(EnergyEstimatorTest, NegativeQuotientFailsTheVelocityStepOnly) {
   estimate({9, 28, 2, 2, 9, 0, 0, 0, 500, -3});
   EXPECT_EQ(AmmoVelocity[1], 0.0f);

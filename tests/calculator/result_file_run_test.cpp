@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/decimal_comma_locale.h"
 #include "support/scripted_host.h"
 
 namespace {
@@ -43,17 +44,30 @@ void keep_for_comparison(const std::string& text) {
   std::ofstream(std::filesystem::temp_directory_path() / "Ammo_10.5.actual.txt", std::ios::binary) << text;
 }
 
-TEST(ResultFileRun, DefaultAnswerWritesTheGoldenFile) {
-  std::optional<std::string> golden =
+void expect_golden_file(const RunResult& run) {
+  static const std::optional<std::string> golden =
       testing_support::read_file(std::filesystem::path(BORVANE_SOURCE_DIR) / "tests/golden/Ammo_10.5.txt");
+  ASSERT_TRUE(run.ammo_txt);
+  EXPECT_TRUE(run.dialogs.empty());
+  if (run.ammo_txt != golden) keep_for_comparison(*run.ammo_txt);
+  EXPECT_TRUE(run.ammo_txt == golden) << "differs from tests/golden/Ammo_10.5.txt";
+}
+
+TEST(ResultFileRun, DefaultAnswerWritesTheGoldenFile) {
   for (const char* answer : {"", "10.5", "0"}) {
     SCOPED_TRACE(answer);
-    RunResult run = run_with_answer(answer);
-    ASSERT_TRUE(run.ammo_txt);
-    EXPECT_TRUE(run.dialogs.empty());
-    if (run.ammo_txt != golden) keep_for_comparison(*run.ammo_txt);
-    EXPECT_TRUE(run.ammo_txt == golden) << "differs from tests/golden/Ammo_10.5.txt";
+    expect_golden_file(run_with_answer(answer));
   }
+}
+
+// The answer is typed as "10.5" and the catalogue's numbers hold points,
+// whatever the locale says.
+TEST(ResultFileRun, ADecimalCommaLocaleChangesNoByte) {
+  std::string missing = testing_support::set_decimal_comma_locale();
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  RunResult run = run_with_answer("10.5");
+  testing_support::restore_c_locale();
+  expect_golden_file(run);
 }
 
 TEST(ResultFileRun, NegativeValueGivesLessThanOneDieEverywhere) {
@@ -80,8 +94,11 @@ TEST(ResultFileRun, LargeValuesWidenTheColumnsOfTheirRows) {
   std::string row_297 = line_starting(lines, "TRAV 15 x 75 mm RC(E) ");
   EXPECT_EQ(row_297.size(), 128u);
   EXPECT_EQ(row_297.substr(45, 9), " /%100D-1");
-  for (const std::string& line : lines)
-    if (line != row_297) EXPECT_EQ(line.size(), 126u) << line;
+  for (const std::string& line : lines) {
+    if (line != row_297) {
+      EXPECT_EQ(line.size(), 126u) << line;
+    }
+  }
 
   RunResult at_56_96 = run_with_answer("56.96");
   ASSERT_TRUE(at_56_96.ammo_txt);

@@ -83,7 +83,9 @@ TEST(WoundMultiplierTable, CalibreBoundsAsStoredSingles) {
   for (const Edge& e : edges) {
     SCOPED_TRACE(e.diameter);
     EXPECT_EQ(multiplier_for(single_from_bits(e.diameter), 1000.0f), e.multiplier);
-    if (e.caliber) EXPECT_EQ(bits_of(CurCaliberInch), e.caliber);
+    if (e.caliber) {
+      EXPECT_EQ(bits_of(CurCaliberInch), e.caliber);
+    }
   }
 }
 

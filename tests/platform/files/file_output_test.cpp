@@ -30,7 +30,7 @@ TEST_F(FileOutput, CreatesOrEmptiesAndWritesEachPieceWithCrLf) {
   platform::print_to_file(1, "a", false);
   platform::print_to_file(1, "", false);
   EXPECT_EQ(read_file("Ammo.txt"), "a");  // each write is in the file at once
-  platform::print_to_file(1, "b" + platform::spc_spaces(3), true);
+  platform::print_to_file(1, std::string("b").append(platform::spc_spaces(3)), true);
   platform::print_to_file(1, "", true);
   platform::close_all_files();
   EXPECT_EQ(read_file("Ammo.txt"), "ab   \r\n\r\n");
