@@ -3,6 +3,9 @@
 #include <locale.h>
 #include <stdlib.h>
 
+#include <iterator>
+#include <optional>
+
 namespace platform {
 namespace {
 
@@ -15,6 +18,22 @@ int bits_per_digit(int base) { return base == 16 ? 4 : base == 8 ? 3 : 1; }
 locale_t c_locale() {
   static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
   return locale;
+}
+
+// Up to 15 digits make a whole number that a double holds exactly, as it
+// holds every power of ten up to 10^22; one multiplication or division of the
+// two is then rounded once, to the same double as the conversion of the
+// text, and costs a small part of it. None beyond those bounds.
+std::optional<double> double_of_short_number(const std::string& digits, int64_t power) {
+  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr int64_t kLargestPower = std::size(kPowersOfTen) - 1;
+  if (digits.size() > 15 || power < -kLargestPower || power > kLargestPower) return std::nullopt;
+  uint64_t whole = 0;
+  for (char c : digits) whole = whole * 10 + static_cast<uint64_t>(c - '0');
+  const double mantissa = static_cast<double>(whole);
+  return power < 0 ? mantissa / kPowersOfTen[-power] : mantissa * kPowersOfTen[power];
 }
 
 }  // namespace
@@ -90,7 +109,9 @@ int64_t DecimalNumber::leading_exponent() const {
 std::string DecimalNumber::scientific_text() const { return digits_ + "e" + std::to_string(power_of_ten()); }
 
 double DecimalNumber::to_double() const {
-  return digits_.empty() ? 0 : strtod_l(scientific_text().c_str(), nullptr, c_locale());
+  if (digits_.empty()) return 0;
+  if (std::optional<double> value = double_of_short_number(digits_, power_of_ten())) return *value;
+  return strtod_l(scientific_text().c_str(), nullptr, c_locale());
 }
 
 long double DecimalNumber::to_extended() const {
