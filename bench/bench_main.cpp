@@ -75,21 +75,23 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The ratio is one of medians, so a run given no count of repetitions
-  // makes ten and shows their aggregates. The repetitions of the cases take
-  // turns in a random order, so that a machine that grows busier or calmer
-  // during the run weighs on the work and on its limit alike.
+  // The ratio is one of medians, so a run makes twenty short repetitions of
+  // each case and shows their aggregates, unless told otherwise. The
+  // repetitions of the cases take turns in a random order, so that a machine
+  // that grows busier or calmer during the run weighs on the work and on its
+  // limit alike.
+  static char defaults[][64] = {
+      "--benchmark_repetitions=20",
+      "--benchmark_min_time=0.1",
+      "--benchmark_display_aggregates_only=true",
+      "--benchmark_enable_random_interleaving=true",
+  };
   std::vector<char*> args(argv, argv + argc);
-  static char repetitions[] = "--benchmark_repetitions=10";
-  static char aggregates_only[] = "--benchmark_display_aggregates_only=true";
-  static char interleaved[] = "--benchmark_enable_random_interleaving=true";
-  bool counted = std::any_of(args.begin() + 1, args.end(), [](const char* arg) {
-    return std::string_view(arg).starts_with("--benchmark_repetitions");
-  });
-  if (!counted) {
-    args.push_back(repetitions);
-    args.push_back(aggregates_only);
-    args.push_back(interleaved);
+  for (char* flag : defaults) {
+    const std::string_view name = std::string_view(flag).substr(0, std::string_view(flag).find('='));
+    bool given = std::any_of(args.begin() + 1, args.begin() + argc,
+                             [&](const char* arg) { return std::string_view(arg).starts_with(name); });
+    if (!given) args.push_back(flag);
   }
   int count = static_cast<int>(args.size());
   args.push_back(nullptr);
