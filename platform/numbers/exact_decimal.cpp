@@ -149,9 +149,13 @@ ExactDecimal exact_decimal(float value) {
 
 ExactDecimal exact_decimal(float value, int places) {
   const auto [negative, significand, exponent] = binary_of(value);
-  // Where the digits could pass 64 bits, the whole expansion serves.
-  if (significand == 0 || exponent > kMaxWholeShift || places > kMaxCutPlaces) return exact_decimal(value);
   ExactDecimal result;
+  // Where the digits could pass 64 bits, the whole expansion serves. (Every
+  // return gives `result`, so that it is built where the caller wants it.)
+  if (significand == 0 || exponent > kMaxWholeShift || places > kMaxCutPlaces) {
+    result = exact_decimal(value);
+    return result;
+  }
   result.negative = negative;
   // floor(|value| * 10^places): the integer digits, then the places. A whole
   // number has no places, and its expansion ends with its last digit.
