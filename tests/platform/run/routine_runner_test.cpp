@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ios>
 #include <new>
 
 #include "platform/run/end_program.h"
@@ -70,6 +71,16 @@ TEST(ErrorModel, FatalErrorsShowTheCriticalBoxAndFail) {
   EXPECT_EQ(memory.exit_code, platform::kExitFailed);
   ASSERT_EQ(memory.dialogs.size(), 1u);
   EXPECT_EQ(memory.dialogs[0].text, "Out of memory");
+
+  // Whatever else is thrown ends the run the same way, never in an abort.
+  for (void (*routine)() : {+[] { throw std::ios_base::failure("read"); }, +[] { throw 1; }}) {
+    RunResult unexpected = run(routine);
+    EXPECT_EQ(unexpected.exit_code, platform::kExitFailed);
+    ASSERT_EQ(unexpected.dialogs.size(), 1u);
+    EXPECT_TRUE(unexpected.dialogs[0].critical);
+    EXPECT_EQ(unexpected.dialogs[0].caption, "Critical Error");
+    EXPECT_EQ(unexpected.dialogs[0].text, "Internal error");
+  }
 }
 
 TEST(ErrorModel, ARequestToEndStopsAtTheEndOfTheStep) {
