@@ -20,7 +20,8 @@ constexpr unsigned char kEnter = 13;
 constexpr unsigned char kBackspace = 8;
 constexpr unsigned char kTab = 9;
 constexpr unsigned char kBell = 7;
-constexpr unsigned char kExtendedKey = 0;
+// Ctrl+Space and Ctrl+@ type it; keys without a byte never reach the queue.
+constexpr unsigned char kNul = 0;
 
 // The decimal exponent of the largest and smallest single, counted as the
 // number of digits before the point, and their leading significant digits.
@@ -189,7 +190,7 @@ float decimal_value(std::string_view s) {
 }
 
 bool is_ignored_key(unsigned char key) {
-  return key == kExtendedKey || key == kEnter || key == kTab || key == kBell || key == 10 || key == 11 ||
+  return key == kNul || key == kEnter || key == kTab || key == kBell || key == 10 || key == 11 ||
          key == 12 || (key >= 28 && key <= 31);
 }
 
@@ -235,10 +236,6 @@ void input_values(float& target) {
   while (true) {
     unsigned char key = next_key();
     if (key == kEnter) break;
-    if (key == kExtendedKey) {
-      next_key();
-      continue;
-    }
     if (key == kBell) {
       print_string(std::string_view("\a", 1), false);
       continue;
