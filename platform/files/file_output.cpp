@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <map>
 #include <mutex>
+#include <thread>
 
 #include "platform/run/errors.h"
 
@@ -15,9 +16,8 @@ namespace platform {
 namespace {
 
 // File number -> descriptor. The lock lets the end of the process close the
-// files while another thread might still hold the table; it is timed so that
-// the end need not wait for a write that never returns.
-std::timed_mutex g_mutex;
+// files while another thread might still hold the table.
+std::mutex g_mutex;
 std::map<int, int> g_files;
 
 int open_error(int error) {
@@ -153,8 +153,14 @@ void close_all_files() {
 }
 
 void close_all_files_unless_stuck(std::chrono::milliseconds wait) {
-  std::unique_lock lock(g_mutex, wait);
-  if (lock.owns_lock()) close_each_file();
+  // Polled rather than a timed mutex, whose lock ThreadSanitizer cannot see.
+  const auto give_up = std::chrono::steady_clock::now() + wait;
+  std::unique_lock lock(g_mutex, std::defer_lock);
+  while (!lock.try_lock()) {
+    if (std::chrono::steady_clock::now() >= give_up) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  close_each_file();
 }
 
 }  // namespace platform
