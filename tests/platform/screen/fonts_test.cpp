@@ -106,6 +106,8 @@ void truncated_font(const std::filesystem::path& file) {
 const FontFault kFontFaults[] = {
     {"Directory", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
     {"Fifo", [](const std::filesystem::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0666), 0); }},
+    // Endless bytes: read to the end, it would take all memory.
+    {"Device", [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }},
     // Reading a process's memory at offset 0 fails with EIO, as a bad disk would.
     {"ReadError", [](const std::filesystem::path& file) { std::filesystem::create_symlink("/proc/self/mem", file); }},
     {"Empty", [](const std::filesystem::path& file) { std::ofstream(file, std::ios::binary).flush(); }},
@@ -131,11 +133,7 @@ const FontFault kFontFaults[] = {
     {"CutAt106300", truncated_font<106300>},
 };
 
-class FontFaults : public ::testing::TestWithParam<std::tuple<FontFault, const char*>> {
- protected:
-  void SetUp() override { testing_support::reset_platform_state(nullptr); }
-  void TearDown() override { testing_support::reset_platform_state(nullptr); }
-};
+class FontFaults : public Fonts, public ::testing::WithParamInterface<std::tuple<FontFault, const char*>> {};
 
 TEST_P(FontFaults, GiveNoHandleAndThenInvalidHandle) {
   const auto& [fault, place] = GetParam();
