@@ -163,8 +163,11 @@ expect_exit() {
     sleep 0.05
   done
   kill -0 "$program_pid" 2>/dev/null && fail "the program is still running"
-  local status=0
+  local status=0 running=() pid
   wait "$program_pid" || status=$?
+  # Its number may belong to another process from now on: never kill it.
+  for pid in "${program_pids[@]}"; do [ "$pid" = "$program_pid" ] || running+=("$pid"); done
+  program_pids=("${running[@]}")
   program_pid=
   if grep -q 'Sanitizer' "$program_log"; then
     cat "$program_log" >&2
