@@ -4,17 +4,16 @@
 #include <GL/freeglut.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <climits>
+#include <optional>
 #include <string>
-#include <thread>
 
 #include "calculator/main_program.h"
 #include "platform/run/errors.h"
 #include "platform/run/host.h"
-#include "platform/run/routine_runner.h"
-#include "platform/run/run_control.h"
+#include "platform/run/routine_thread.h"
 #include "platform/screen/text_screen.h"
+#include "platform/window/display_loss.h"
 #include "platform/window/window.h"
 #include "platform/window/window_host.h"
 
@@ -32,6 +31,24 @@ void enter_program_folder() {
   if (chdir(folder.c_str()) != 0) return;  // then files are looked for where we are
 }
 
+platform::WindowHost g_host;
+std::optional<platform::RoutineThread> g_routine;
+
+// However the window went, the routine must not wait for keys or answers
+// from it: it halts, and only then does the process end, or without it when
+// it does not halt in time.
+int end_the_run(int overdue_exit_code) {
+  g_host.close();
+  return g_routine->end(overdue_exit_code);
+}
+
+// Without a display the run ends as a failure, in the same order.
+void end_without_display() {
+  end_the_run(platform::kExitFailed);
+  platform::install_host(nullptr);
+  _exit(platform::kExitFailed);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,26 +57,13 @@ int main(int argc, char** argv) {
   // FreeGLUT ends the process when there is no display; let it do so before
   // the routine has a thread to leave behind.
   glutInit(&argc, argv);
+  platform::on_display_lost(end_without_display);
 
-  static platform::WindowHost host;
-  platform::install_host(&host);
-
-  std::atomic<bool> finished{false};
-  int exit_code = platform::kExitNormal;
-  std::thread routine([&] {
-    exit_code = platform::run_routine(MainProgram);
-    finished.store(true);
-  });
-
-  const bool shown = platform::run_window(host, finished);
-
-  // However the loop ended, the routine must not wait for keys or answers
-  // from a window that is gone; it halts, and only then does the process end.
-  if (!finished.load()) {
-    platform::request_end();
-    host.close();
-  }
-  routine.join();
+  platform::install_host(&g_host);
+  g_routine.emplace(MainProgram);
+  const bool shown = platform::run_window(g_host, g_routine->finished());
+  const int failed_or_normal = shown ? platform::kExitNormal : platform::kExitFailed;
+  const int exit_code = end_the_run(failed_or_normal);
   platform::install_host(nullptr);
   return shown ? exit_code : platform::kExitFailed;
 }

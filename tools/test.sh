@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
 # the normal build, the unit tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the fuzz targets for a short while.
+# UndefinedBehaviorSanitizer, the unit tests and two whole runs of the
+# program under ThreadSanitizer, and the fuzz targets for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -18,6 +19,15 @@ cmake --build build -j"$jobs"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBORVANE_SANITIZE=ON >/dev/null
 cmake --build build-sanitize --target unit_tests -j"$jobs"
 (cd build-sanitize && ctest --output-on-failure -j"$jobs" -L unit)
+
+# The routine, the window and the end of the process meet on three threads:
+# a race between them fails here. The program runs once typed at to its end
+# and once losing its X server at the question.
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBORVANE_TSAN=ON >/dev/null
+cmake --build build-tsan --target unit_tests borvane send_delete_window send_keys dialog_probe -j"$jobs"
+export TSAN_OPTIONS="halt_on_error=1 suppressions='$PWD/tests/desktop/tsan_suppressions.txt' ${TSAN_OPTIONS:-}"
+(cd build-tsan && ctest --output-on-failure -j"$jobs" -L unit)
+(cd build-tsan && ctest --output-on-failure -j2 -R '^desktop_(answer_and_close|display_lost)$')
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Release -DBORVANE_FUZZ=ON >/dev/null
 cmake --build build-fuzz --target fuzzers -j"$jobs"

@@ -1,11 +1,14 @@
 #include "platform/files/file_output.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <map>
 #include <mutex>
+#include <thread>
 
 #include "platform/run/errors.h"
 
@@ -33,6 +36,40 @@ int open_error(int error) {
     default:
       return kFileNotFound;
   }
+}
+
+// Opens for writing without emptying and without waiting: a FIFO without a
+// reader fails at once instead of holding the run in open(). Writes wait as
+// usual afterwards. -1 with errno set on failure.
+int open_for_writing(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+  }
+  return fd;
+}
+
+// A list in a regular file belongs to one run: the file is locked before it
+// is emptied, and the lock lasts as long as the file is open, so that a
+// second copy of the program neither empties nor mixes into a list being
+// written. Devices and FIFOs hold no list and are left as they are. 0, or
+// the error number.
+int claim_and_empty(int fd) {
+  struct stat status;
+  if (::fstat(fd, &status) != 0) return kFileNotFound;
+  if (!S_ISREG(status.st_mode)) return 0;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) return kPermissionDenied;  // in use by another run
+    // A file system without locks still takes the list, unguarded.
+    if (errno != ENOLCK && errno != EINVAL && errno != EOPNOTSUPP) return open_error(errno);
+  }
+  if (::ftruncate(fd, 0) != 0) return open_error(errno);
+  return 0;
 }
 
 int write_error(int error) { return error == EACCES || error == EPERM ? kPermissionDenied : kPathFileAccessError; }
@@ -72,10 +109,14 @@ void open_file_for_output(std::string_view name, int file_number) {
     raise_error(kFileNotFound);
     return;
   }
-  std::string path(name);
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const int fd = open_for_writing(std::string(name));
   if (fd < 0) {
     raise_error(open_error(errno));
+    return;
+  }
+  if (int error = claim_and_empty(fd)) {
+    ::close(fd);  // and with it the lock, if it was had
+    raise_error(error);
     return;
   }
   g_files[file_number] = fd;
@@ -100,10 +141,29 @@ void print_to_file(int file_number, std::string_view text, bool line_end) {
 
 std::string spc_spaces(int n) { return std::string(n > 0 ? static_cast<size_t>(n) : 0, ' '); }
 
-void close_all_files() {
-  std::lock_guard lock(g_mutex);
+namespace {
+
+void close_each_file() {
   for (auto& [number, fd] : g_files) ::close(fd);
   g_files.clear();
+}
+
+}  // namespace
+
+void close_all_files() {
+  std::lock_guard lock(g_mutex);
+  close_each_file();
+}
+
+void close_all_files_unless_stuck(std::chrono::milliseconds wait) {
+  // Polled rather than a timed mutex, whose lock ThreadSanitizer cannot see.
+  const auto give_up = std::chrono::steady_clock::now() + wait;
+  std::unique_lock lock(g_mutex, std::defer_lock);
+  while (!lock.try_lock()) {
+    if (std::chrono::steady_clock::now() >= give_up) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  close_each_file();
 }
 
 }  // namespace platform

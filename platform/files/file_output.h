@@ -2,13 +2,17 @@
 // once, so that whatever was written stays in the file however the run ends.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
 // Creates or empties the file and opens it for writing as `file_number`;
-// others may read and write it meanwhile. Errors 53, 68, 70, 76.
+// others may read and write it meanwhile. A regular file is locked against
+// other copies of the program first, until it is closed: one locked by
+// another run is error 70 and stays as it was. Never waits: a FIFO without a
+// reader is error 68. Errors 53, 68, 70, 76.
 void open_file_for_output(std::string_view name, int file_number);
 
 // One system write of the text's bytes (none for an empty text), then CR LF
@@ -19,5 +23,10 @@ void print_to_file(int file_number, std::string_view text, bool line_end);
 std::string spc_spaces(int n);
 
 void close_all_files();
+
+// For the end of a process whose routine did not halt: closes every file
+// unless a write, stuck in the system, still holds the table after `wait`;
+// the system closes them with the process then.
+void close_all_files_unless_stuck(std::chrono::milliseconds wait);
 
 }  // namespace platform

@@ -13,8 +13,10 @@ void end_program() {
   close_all_files();
   set_view_print(kScreenRows, kScreenRows);
   print_string("", true);  // scrolls the one-row area: row 25 becomes blank
-  print_string("Press any key to continue", false);
+  // Keys pressed before now are dropped before the prompt shows, so that a
+  // key pressed once it is visible always counts.
   discard_keys();
+  print_string("Press any key to continue", false);
   unsigned char key;
   while (!wait_key(key, std::chrono::milliseconds(100)) && !end_requested()) {
   }

@@ -15,6 +15,7 @@ enum ErrorNumber : int {
   kOutOfMemory = 7,
   kDivisionByZero = 11,
   kOutOfStackSpace = 28,
+  kInternalError = 51,
   kBadFileNameOrNumber = 52,
   kFileNotFound = 53,
   kFileAlreadyOpen = 55,

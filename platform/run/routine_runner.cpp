@@ -17,6 +17,11 @@ int run_routine(void (*routine)()) {
   } catch (const std::bad_alloc&) {
     host().show_critical_error("Critical Error", error_message(kOutOfMemory));
     exit_code = kExitFailed;
+  } catch (...) {
+    // Nothing else should come this far; should it, the run ends as after a
+    // fatal error rather than with an abort and no word to the user.
+    host().show_critical_error("Critical Error", error_message(kInternalError));
+    exit_code = kExitFailed;
   }
   close_all_files();
   return exit_code;

@@ -6,7 +6,8 @@ namespace platform {
 
 // Returns the process's exit code: kExitNormal when the routine halted at the
 // closing prompt, on a request to end or by returning; kExitFailed after No in
-// an error dialog or a fatal error.
+// an error dialog or a fatal error. No exception gets past it: one it does not
+// know becomes the fatal box "Critical Error".
 int run_routine(void (*routine)());
 
 }  // namespace platform

@@ -1,11 +1,12 @@
 #include "platform/screen/fonts.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "platform/run/errors.h"
+#include "platform/screen/font_face.h"
 #include "platform/screen/text_screen.h"
 
 namespace platform {
@@ -66,30 +68,62 @@ bool parse_style_words(std::string_view options, LoadedFont& font) {
   }
 }
 
+// Far above any real font, so that a device or a runaway file cannot take
+// all memory.
+constexpr off_t kMaxFontFileBytes = off_t{256} << 20;
+
+// Closes the descriptor on every way out.
+struct Descriptor {
+  int fd;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// The bytes of a regular file, or nullopt. Opened without blocking, so that
+// a FIFO or a device answers at once (and is then refused); every read is
+// checked, and a read error, a file that is not regular or one above the
+// size cap count as no file at all.
 std::optional<std::vector<unsigned char>> read_whole_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+  struct stat status;
+  if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+      status.st_size > kMaxFontFileBytes)
+    return std::nullopt;
+  // The size is only a first guess: files such as those under /proc give 0.
+  std::vector<unsigned char> bytes(static_cast<size_t>(status.st_size) + 1);
+  size_t length = 0;
+  while (true) {
+    if (length == bytes.size()) {
+      if (bytes.size() > static_cast<size_t>(kMaxFontFileBytes)) return std::nullopt;
+      bytes.resize(std::min(bytes.size() * 2 + 4096, static_cast<size_t>(kMaxFontFileBytes) + 1));
+    }
+    const ssize_t n = ::read(file.fd, bytes.data() + length, bytes.size() - length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    length += static_cast<size_t>(n);
+  }
+  bytes.resize(length);
   return bytes;
 }
 
-// Opens the face at the pixel height and measures the cell; false when
-// FreeType cannot use the bytes.
+// What the screen prints: a face that cannot draw each of these with ink
+// (a font cut short in its glyph table opens, then draws nothing) would
+// leave the screen blank.
+constexpr FT_ULong kFirstNeededCharacter = '!';
+constexpr FT_ULong kLastNeededCharacter = '~';
+
+// Opens the face at the pixel height, checks that it draws, and measures
+// the cell; false when FreeType cannot use the bytes.
 bool measure_font(LoadedFont& font) {
-  FT_Library library;
-  if (FT_Init_FreeType(&library)) return false;
-  FT_Face face;
-  bool ok = !FT_New_Memory_Face(library, font.file_bytes.data(), static_cast<FT_Long>(font.file_bytes.size()), 0,
-                                &face);
-  if (ok) {
-    ok = !FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(font.pixel_height)) &&
-         !FT_Load_Char(face, 'W', FT_LOAD_RENDER | FT_LOAD_TARGET_MONO);
-    if (ok) font.cell_width = static_cast<int>((face->glyph->advance.x + 32) >> 6);
-    FT_Done_Face(face);
-  }
-  FT_Done_FreeType(library);
-  return ok;
+  FontFace face(font.file_bytes, font.pixel_height);
+  if (!face) return false;
+  for (FT_ULong c = kFirstNeededCharacter; c <= kLastNeededCharacter; ++c)
+    if (!face.render_mono(c) || !has_ink(face.slot()->bitmap)) return false;
+  if (!face.render_mono('W')) return false;
+  font.cell_width = static_cast<int>((face.slot()->advance.x + 32) >> 6);
+  return font.cell_width > 0;
 }
 
 int lowest_free_handle() {

@@ -18,7 +18,8 @@ constexpr unsigned char kEnter = 13;
 constexpr unsigned char kBackspace = 8;
 constexpr unsigned char kTab = 9;
 constexpr unsigned char kBell = 7;
-constexpr unsigned char kExtendedKey = 0;
+// Ctrl+Space and Ctrl+@ type it; keys without a byte never reach the queue.
+constexpr unsigned char kNul = 0;
 
 // The decimal exponents of the leading digits of the largest and the
 // smallest single, and their leading significant digits.
@@ -161,7 +162,7 @@ float decimal_value(std::string_view s) {
 }
 
 bool is_ignored_key(unsigned char key) {
-  return key == kExtendedKey || key == kEnter || key == kTab || key == kBell || key == 10 || key == 11 ||
+  return key == kNul || key == kEnter || key == kTab || key == kBell || key == 10 || key == 11 ||
          key == 12 || (key >= 28 && key <= 31);
 }
 
@@ -207,10 +208,6 @@ void input_values(float& target) {
   while (true) {
     unsigned char key = next_key();
     if (key == kEnter) break;
-    if (key == kExtendedKey) {
-      next_key();
-      continue;
-    }
     if (key == kBell) {
       print_string(std::string_view("\a", 1), false);
       continue;

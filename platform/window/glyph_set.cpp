@@ -1,11 +1,9 @@
 #include "platform/window/glyph_set.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
 #include <cmath>
 
+#include "platform/screen/font_face.h"
 #include "platform/window/builtin_font.h"
 #include "platform/window/cp437.h"
 
@@ -20,11 +18,6 @@ int baseline_in_cell(FT_Face face, int cell_height) {
   double descender = -static_cast<double>(face->descender);
   if (ascender + descender <= 0) return cell_height;
   return static_cast<int>(std::lround(cell_height * ascender / (ascender + descender)));
-}
-
-bool bitmap_bit(const FT_Bitmap& bitmap, int x, int y) {
-  const unsigned char* row = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
-  return (row[x >> 3] >> (7 - (x & 7))) & 1;
 }
 
 }  // namespace
@@ -44,37 +37,24 @@ GlyphSet GlyphSet::from_font(const LoadedFont& font) {
   GlyphSet none(0, 0);
   none.ink_.clear();
   if (font.cell_width <= 0 || font.pixel_height <= 0) return none;
-  FT_Library library;
-  if (FT_Init_FreeType(&library)) return none;
-  FT_Face face;
-  if (FT_New_Memory_Face(library, font.file_bytes.data(), static_cast<FT_Long>(font.file_bytes.size()), 0, &face)) {
-    FT_Done_FreeType(library);
-    return none;
-  }
+  FontFace face(font.file_bytes, font.pixel_height);
+  if (!face) return none;
   GlyphSet set(font.cell_width, font.pixel_height);
-  if (!FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(font.pixel_height))) {
-    int baseline = baseline_in_cell(face, font.pixel_height);
-    for (int byte = 0; byte < 256; ++byte) {
-      FT_UInt index = FT_Get_Char_Index(face, kCp437ToUnicode[byte]);
-      if (index == 0 || kCp437ToUnicode[byte] == 0x20) continue;  // nothing to draw
-      if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO) ||
-          FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO))
-        continue;
-      const FT_GlyphSlot slot = face->glyph;
-      const FT_Bitmap& bitmap = slot->bitmap;
-      for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
-        int y = baseline - slot->bitmap_top + row;
-        if (y < 0 || y >= set.height_) continue;
-        for (int column = 0; column < static_cast<int>(bitmap.width); ++column) {
-          int x = slot->bitmap_left + column;
-          if (x >= 0 && x < set.width_ && bitmap_bit(bitmap, column, row))
-            set.set_ink(static_cast<uint8_t>(byte), x, y);
-        }
+  const int baseline = baseline_in_cell(face.get(), font.pixel_height);
+  for (int byte = 0; byte < 256; ++byte) {
+    if (kCp437ToUnicode[byte] == 0x20 || !face.render_mono(kCp437ToUnicode[byte])) continue;  // nothing to draw
+    const FT_GlyphSlot slot = face.slot();
+    const FT_Bitmap& bitmap = slot->bitmap;
+    for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
+      int y = baseline - slot->bitmap_top + row;
+      if (y < 0 || y >= set.height_) continue;
+      for (int column = 0; column < static_cast<int>(bitmap.width); ++column) {
+        int x = slot->bitmap_left + column;
+        if (x >= 0 && x < set.width_ && bitmap_bit(bitmap, column, row))
+          set.set_ink(static_cast<uint8_t>(byte), x, y);
       }
     }
   }
-  FT_Done_Face(face);
-  FT_Done_FreeType(library);
   return set;
 }
 

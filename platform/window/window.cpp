@@ -104,9 +104,12 @@ void on_reshape(int width, int height) {
   glutPostRedisplay();
 }
 
+// The loop ends at once: main gives the routine its moment to halt, and ends
+// the process without it should it be stuck.
 void end_the_run() {
   request_end();
   g.host->close();
+  glutLeaveMainLoop();
 }
 
 void on_close() {

@@ -1,6 +1,7 @@
 #include "calculator/main_program.h"
 
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -179,20 +180,31 @@ TEST(MainProgram, AMissingFolderIsError76AtStep6) {
 }
 
 // A read-only mode bit does not stop root from writing, so when the tests run
-// as root the run goes on in a child process under an unprivileged user.
+// as root the run goes on in a child process under an unprivileged user. The
+// child can reach nothing of ours once it has dropped its rights (the build
+// folder may sit in a home folder only root may enter): its folder, with the
+// font and the file, is made before and handed to it.
 TEST(MainProgram, AReadOnlyAmmoTxtIsError70AtStep6) {
+  constexpr uid_t kNobody = 65534;
+  testing_support::ScratchFolder folder;
+  testing_support::copy_test_font(folder.path());
+  write_file(folder.path() / "Ammo.txt", "kept");
+  ASSERT_EQ(chmod((folder.path() / "Ammo.txt").c_str(), 0444), 0);
+  const bool as_root = geteuid() == 0;
+  if (as_root) {
+    for (const char* name : {".", "DroidSansMono.ttf", "Ammo.txt"})
+      ASSERT_EQ(chown((folder.path() / name).c_str(), kNobody, kNobody), 0) << name;
+  }
+
   int pipe_ends[2];
   ASSERT_EQ(pipe(pipe_ends), 0);
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
     close(pipe_ends[0]);
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    if (as_root && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(3);
     RunOptions options;
-    options.prepare = [](const std::filesystem::path& folder) {
-      write_file(folder / "Ammo.txt", "kept");
-      chmod((folder / "Ammo.txt").c_str(), 0444);
-    };
+    options.in_current_folder = true;
     RunResult run = run_routine_headless(options);
     std::string report = run.dialogs.empty() ? "no dialog" : run.dialogs[0].caption + "|" + run.dialogs[0].text;
     report += "|" + run.ammo_txt.value_or("missing");

@@ -10,6 +10,8 @@ elsewhere="$scratch/elsewhere"
 mkdir -p "$app" "$elsewhere"
 pids=()
 program_pid=
+program_pids=()
+program_log=/dev/null
 
 # Every wait of a test shares one budget, kept below CTest's timeout: a run
 # that is only slow fails here, saying where it was, and still cleans up its
@@ -36,8 +38,8 @@ x_client() { timeout 10 "$@"; }
 
 cleanup() {
   local status=$?
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
   local i
+  for i in "${program_pids[@]}"; do kill "$i" 2>/dev/null || true; done
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
   wait 2>/dev/null || true
   if [ "$status" -ne 0 ] && [ -d "$scratch" ]; then
@@ -98,30 +100,39 @@ start_window_manager() {
 
 # Copies the program and the font into the scratch folder and starts it from
 # another folder. Options: no-font leaves the font out; unprivileged runs it
-# as user nobody when the test runs as root, whom file modes do not stop.
+# as user nobody when the test runs as root, whom file modes do not stop;
+# another-copy starts one more copy of what is there, beside a running one.
+# The program's output goes to borvane.log, a second copy's to borvane2.log.
 start_program() {
   step "starting the program $*"
-  local font=yes as=()
+  local font=yes copy=yes log=borvane.log as=()
   for option in "$@"; do
     case "$option" in
       no-font) font=no ;;
       unprivileged) if [ "$(id -u)" -eq 0 ]; then as=(setpriv --reuid=65534 --regid=65534 --clear-groups --); fi ;;
+      another-copy) copy=no log=borvane2.log ;;
     esac
   done
-  cp "$BORVANE_BUILD_DIR/borvane" "$app/"
-  [ "$font" = no ] || cp "$BORVANE_BUILD_DIR/DroidSansMono.ttf" "$app/"
+  if [ "$copy" = yes ]; then
+    cp "$BORVANE_BUILD_DIR/borvane" "$app/"
+    [ "$font" = no ] || cp "$BORVANE_BUILD_DIR/DroidSansMono.ttf" "$app/"
+  fi
   chmod 755 "$scratch"
-  (cd "$elsewhere" && exec "${as[@]}" ../app/borvane) >"$scratch/borvane.log" 2>&1 &
+  (cd "$elsewhere" && exec "${as[@]}" ../app/borvane) >"$scratch/$log" 2>&1 &
   program_pid=$!
+  program_pids+=("$program_pid")
+  program_log=$scratch/$log
 }
 
+# Sets `window` to the program's window; with an argument, to a window other
+# than that one (a second copy's).
 window=
 find_window() {
   step "finding the window"
-  local end_by
+  local end_by other=${1:-none}
   end_by=$(deadline 30)
   while ((SECONDS < end_by)); do
-    window=$(x_client xdotool search --name '^Untitled$' 2>/dev/null | head -n1 || true)
+    window=$(x_client xdotool search --name '^Untitled$' 2>/dev/null | grep -vx "$other" | head -n1 || true)
     [ -n "$window" ] && return 0
     still_running || fail "the program ended"
     sleep 0.05
@@ -141,19 +152,27 @@ press() {
   x_client xdotool key --window "$window" "$@" 2>/dev/null || true
 }
 
-# Waits for the program to end and checks its exit code.
+# Waits up to $2 seconds (20 unless given) for the program to end, checks its
+# exit code, and fails on any sanitizer's report in its output.
 expect_exit() {
   step "waiting for the program to exit with $1"
   local expected=$1 end_by
-  end_by=$(deadline 20)
+  end_by=$(deadline "${2:-20}")
   while ((SECONDS < end_by)); do
     kill -0 "$program_pid" 2>/dev/null || break
     sleep 0.05
   done
   kill -0 "$program_pid" 2>/dev/null && fail "the program is still running"
-  local status=0
+  local status=0 running=() pid
   wait "$program_pid" || status=$?
+  # Its number may belong to another process from now on: never kill it.
+  for pid in "${program_pids[@]}"; do [ "$pid" = "$program_pid" ] || running+=("$pid"); done
+  program_pids=("${running[@]}")
   program_pid=
+  if grep -q 'Sanitizer' "$program_log"; then
+    cat "$program_log" >&2
+    fail "a sanitizer reported a fault"
+  fi
   [ "$status" -eq "$expected" ] || fail "exit code $status, expected $expected"
 }
 

@@ -103,9 +103,11 @@ RunResult run_routine_headless(const RunOptions& options) {
   reset_platform_state(&host);
   RunResult result;
   {
-    ScratchFolder folder;
-    if (options.font_in_folder) copy_test_font(folder.path());
-    if (options.prepare) options.prepare(folder.path());
+    std::optional<ScratchFolder> scratch;
+    if (!options.in_current_folder) scratch.emplace();
+    const std::filesystem::path folder = scratch ? scratch->path() : std::filesystem::current_path();
+    if (scratch && options.font_in_folder) copy_test_font(folder);
+    if (options.prepare) options.prepare(folder);
 
     if (options.record_screens)
       platform::watch_screen([&](const platform::ScreenSnapshot& s) { result.screens.push_back(s); });
@@ -137,7 +139,7 @@ RunResult run_routine_headless(const RunOptions& options) {
     result.exit_code = exit_code;
     result.screen = platform::snapshot_screen();
     result.dialogs = host.dialogs();
-    result.ammo_txt = read_file(folder.path() / "Ammo.txt");
+    result.ammo_txt = read_file(folder / "Ammo.txt");
   }
   platform::install_host(nullptr);
   return result;

@@ -8,7 +8,9 @@
 //                  keys and requests, the screen, the fonts and the files;
 //                  makes a fresh scratch folder the current directory (with
 //                  "DroidSansMono.ttf" copied in from BORVANE_TEST_FONT unless
-//                  told not to); lets options.prepare put files there; runs
+//                  told not to), or with options.in_current_folder stays
+//                  where the caller made ready; lets options.prepare put
+//                  files there; runs
 //                  the routine (MainProgram unless told otherwise) through
 //                  platform::run_routine on a thread of its own, typing
 //                  options.keys; presses a key once "Press any key to
@@ -84,6 +86,10 @@ struct RunOptions {
   std::string keys;             // typed at the start, one byte a key
   std::deque<bool> answers;     // for the dialogs, in order; then No
   bool font_in_folder = true;
+  // Run where we are, in a folder the caller made ready (for a child that
+  // has dropped its rights and can reach nothing else); no font is copied
+  // and nothing is removed afterwards.
+  bool in_current_folder = false;
   bool key_at_closing_prompt = true;
   std::function<void(const std::filesystem::path&)> prepare;
   // Polled every few milliseconds; true requests an end (the window closing).

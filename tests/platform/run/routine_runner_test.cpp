@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ios>
 #include <new>
 
 #include "platform/run/end_program.h"
@@ -70,6 +71,16 @@ TEST(ErrorModel, FatalErrorsShowTheCriticalBoxAndFail) {
   EXPECT_EQ(memory.exit_code, platform::kExitFailed);
   ASSERT_EQ(memory.dialogs.size(), 1u);
   EXPECT_EQ(memory.dialogs[0].text, "Out of memory");
+
+  // Whatever else is thrown ends the run the same way, never in an abort.
+  for (void (*routine)() : {+[] { throw std::ios_base::failure("read"); }, +[] { throw 1; }}) {
+    RunResult unexpected = run(routine);
+    EXPECT_EQ(unexpected.exit_code, platform::kExitFailed);
+    ASSERT_EQ(unexpected.dialogs.size(), 1u);
+    EXPECT_TRUE(unexpected.dialogs[0].critical);
+    EXPECT_EQ(unexpected.dialogs[0].caption, "Critical Error");
+    EXPECT_EQ(unexpected.dialogs[0].text, "Internal error");
+  }
 }
 
 TEST(ErrorModel, ARequestToEndStopsAtTheEndOfTheStep) {
@@ -99,6 +110,23 @@ TEST(ClosingPrompt, WaitsForAKeyPressedAfterThePrompt) {
   EXPECT_EQ(trimmed_row_text(result.screen, 25), "Press any key to continue");
   EXPECT_EQ(result.screen.cursor_row, 25);
   EXPECT_EQ(result.screen.cursor_column, 26);
+}
+
+// The key comes the moment the prompt is on the screen, before the routine
+// has gone on to wait: it must end the wait all the same.
+TEST(ClosingPrompt, AKeyPressedAsThePromptShowsIsKept) {
+  RunOptions options;
+  options.routine = [] {
+    platform::watch_screen([](const platform::ScreenSnapshot& screen) {
+      if (trimmed_row_text(screen, 25) == "Press any key to continue") platform::push_key('k');
+    });
+    platform::end_program();
+  };
+  options.key_at_closing_prompt = false;
+  options.timeout = std::chrono::milliseconds(2000);
+  RunResult result = run_routine_headless(options);
+  EXPECT_FALSE(result.timed_out);
+  EXPECT_EQ(result.exit_code, platform::kExitNormal);
 }
 
 TEST(ClosingPrompt, AKeyEndsTheRunNormally) {

@@ -1,9 +1,18 @@
 #include "platform/screen/fonts.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <iterator>
+#include <random>
+#include <thread>
+#include <tuple>
 
 #include "platform/run/errors.h"
 #include "platform/screen/text_screen.h"
@@ -71,5 +80,93 @@ TEST_F(Fonts, BadArgumentsAreIllegalFunctionCalls) {
   EXPECT_EQ(platform::load_font(BORVANE_TEST_FONT, 22, " bold ,Italic,underline, DontBlend,UNICODE , monospace"),
             32);
 }
+
+// Files in the font's place that are no font the screen can use. Each must
+// give no handle, and selecting that no-handle must then be "Invalid handle",
+// exactly as for a missing font, beside the program or in the system folder.
+struct FontFault {
+  const char* name;
+  void (*make)(const std::filesystem::path& file);
+};
+
+void PrintTo(const FontFault& fault, std::ostream* out) { *out << fault.name; }
+
+std::string test_font_bytes() {
+  std::ifstream in(BORVANE_TEST_FONT, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+template <size_t kLength>
+void truncated_font(const std::filesystem::path& file) {
+  std::string bytes = test_font_bytes();
+  ASSERT_LT(kLength, bytes.size());
+  std::ofstream(file, std::ios::binary) << bytes.substr(0, kLength);
+}
+
+const FontFault kFontFaults[] = {
+    {"Directory", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
+    {"Fifo", [](const std::filesystem::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0666), 0); }},
+    // Endless bytes: read to the end, it would take all memory.
+    {"Device", [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+    // Reading a process's memory at offset 0 fails with EIO, as a bad disk would.
+    {"ReadError", [](const std::filesystem::path& file) { std::filesystem::create_symlink("/proc/self/mem", file); }},
+    {"Empty", [](const std::filesystem::path& file) { std::ofstream(file, std::ios::binary).flush(); }},
+    {"RandomBytes",
+     [](const std::filesystem::path& file) {
+       std::mt19937 random(9);
+       std::string bytes(65536, '\0');
+       for (char& c : bytes) c = static_cast<char>(random());
+       std::ofstream(file, std::ios::binary) << bytes;
+     }},
+    // The real font followed by a hole, past any size a font file has.
+    {"Oversize",
+     [](const std::filesystem::path& file) {
+       std::ofstream(file, std::ios::binary) << test_font_bytes();
+       std::filesystem::resize_file(file, (uintmax_t{256} << 20) + 1);
+     }},
+    // At the end of the header, inside the glyph locations, and at three
+    // places in the glyph table, the last 62 bytes short of its end.
+    {"CutAt12", truncated_font<12>},
+    {"CutAt7000", truncated_font<7000>},
+    {"CutAt20000", truncated_font<20000>},
+    {"CutAt106000", truncated_font<106000>},
+    {"CutAt106300", truncated_font<106300>},
+};
+
+class FontFaults : public Fonts, public ::testing::WithParamInterface<std::tuple<FontFault, const char*>> {};
+
+TEST_P(FontFaults, GiveNoHandleAndThenInvalidHandle) {
+  const auto& [fault, place] = GetParam();
+  testing_support::ScratchFolder folder;
+  const std::filesystem::path file = folder.path() / place;
+  std::filesystem::create_directories(file.parent_path());
+  fault.make(file);
+  if (HasFatalFailure()) return;
+
+  // A FIFO blocks an open that waits for a writer; that must not happen, and
+  // should it, opening the other end lets the test end.
+  std::packaged_task<int()> load([] { return platform::load_font("DroidSansMono.ttf", 22, "MONOSPACE, BOLD, ITALIC"); });
+  std::future<int> handle = load.get_future();
+  std::thread loader(std::move(load));
+  const bool answered = handle.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  if (!answered && std::filesystem::is_fifo(file)) close(open(file.c_str(), O_WRONLY | O_NONBLOCK));
+  loader.join();
+  ASSERT_TRUE(answered) << "load_font blocked";
+
+  EXPECT_EQ(handle.get(), -1);
+  EXPECT_FALSE(platform::error_pending());
+  platform::select_font(-1);
+  EXPECT_EQ(platform::pending_error_number(), platform::kInvalidHandle);
+  EXPECT_EQ(platform::snapshot_screen().font_handle, platform::kBuiltInFontHandle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BesideAndInTheSystemFolder, FontFaults,
+    ::testing::Combine(::testing::ValuesIn(kFontFaults),
+                       ::testing::Values("DroidSansMono.ttf", "C:/Windows/Fonts/DroidSansMono.ttf")),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param)[0] == 'C' ? "InTheSystemFolder" : "Beside");
+    });
 
 }  // namespace

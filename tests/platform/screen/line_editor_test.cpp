@@ -145,6 +145,15 @@ TEST_F(InputValues, EchoesAcceptedKeysAndEndsTheLineOnEnter) {
   EXPECT_EQ(screen.cursor_column, 1);
 }
 
+// Ctrl+Space types byte 0: one key, refused, and the keys after it count.
+TEST_F(InputValues, ByteZeroIsOneRefusedKey) {
+  for (char key : std::string_view("\0" "56\0\0\r", 6)) platform::push_key(static_cast<unsigned char>(key));
+  float target = -1;
+  platform::input_values(target);
+  EXPECT_EQ(target, 56.0f);
+  EXPECT_EQ(testing_support::trimmed_row_text(platform::snapshot_screen(), 1), "56");
+}
+
 TEST_F(InputValues, ARequestToEndHaltsTheWait) {
   std::thread closer([] {
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
