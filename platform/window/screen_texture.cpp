@@ -1,0 +1,77 @@
+#include "platform/window/screen_texture.h"
+
+#include <GL/glew.h>
+
+namespace platform {
+namespace {
+
+int power_of_two_from(int n) {
+  int side = 1;
+  while (side < n) side *= 2;
+  return side;
+}
+
+void upload_rows(const Frame& frame, int first, int count) {
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, frame.width, count, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                  frame.pixels.data() + static_cast<size_t>(first) * frame.width);
+}
+
+}  // namespace
+
+void ScreenTexture::create() {
+  any_size_ = GLEW_VERSION_2_0 || GLEW_ARB_texture_non_power_of_two;
+  glGenTextures(1, &name_);
+  glBindTexture(GL_TEXTURE_2D, name_);
+  // Each fragment's centre falls on a texel's centre, and nearest filtering
+  // takes that texel as it is.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+void ScreenTexture::upload(const Frame& frame, const std::vector<RowBand>& bands) {
+  glBindTexture(GL_TEXTURE_2D, name_);
+  if (frame.width != frame_width_ || frame.height != frame_height_) {
+    frame_width_ = frame.width;
+    frame_height_ = frame.height;
+    texture_width_ = any_size_ ? frame.width : power_of_two_from(frame.width);
+    texture_height_ = any_size_ ? frame.height : power_of_two_from(frame.height);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture_width_, texture_height_, 0, GL_BGRA,
+                 GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    upload_rows(frame, 0, frame.height);
+    return;
+  }
+  for (const RowBand& band : bands) upload_rows(frame, band.first, band.count);
+}
+
+void ScreenTexture::draw(int window_width, int window_height) const {
+  glViewport(0, 0, window_width, window_height);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  if (frame_width_ == 0) return;
+  // One unit a pixel, y downwards from the top edge, as the frame's rows go.
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, window_width, window_height, 0, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  const float s = static_cast<float>(frame_width_) / texture_width_;
+  const float t = static_cast<float>(frame_height_) / texture_height_;
+  const float w = static_cast<float>(frame_width_);
+  const float h = static_cast<float>(frame_height_);
+  glBindTexture(GL_TEXTURE_2D, name_);
+  glEnable(GL_TEXTURE_2D);
+  glBegin(GL_QUADS);
+  glTexCoord2f(0, 0), glVertex2f(0, 0);
+  glTexCoord2f(s, 0), glVertex2f(w, 0);
+  glTexCoord2f(s, t), glVertex2f(w, h);
+  glTexCoord2f(0, t), glVertex2f(0, h);
+  glEnd();
+  glDisable(GL_TEXTURE_2D);
+}
+
+}  // namespace platform
