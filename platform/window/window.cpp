@@ -11,6 +11,7 @@
 #include "platform/screen/fonts.h"
 #include "platform/screen/text_screen.h"
 #include "platform/window/keyboard.h"
+#include "platform/window/pause_key.h"
 #include "platform/window/screen_texture.h"
 #include "platform/window/shown_picture.h"
 #include "platform/window/tick_pace.h"
@@ -31,6 +32,7 @@ struct WindowState {
   ShownPicture picture;
   ScreenTexture texture;
   std::optional<Dialog> dialog;
+  PauseKey pause_key;
   TickPace pace;
   // A tick sooner than the one pending starts a new chain of ticks; the
   // pending one then finds its chain outdated and ends it.
@@ -96,12 +98,17 @@ void stir() {
   if (g.next_tick > now + g.pace.next(now)) schedule_tick();
 }
 
+void take_pause_key() {
+  if (g.pause_key.pressed() && !g.dialog) request_pause();
+}
+
 void on_timer(int chain) {
   if (g.window_gone || chain != g.tick_chain) return;
   if (g.routine_finished->load()) {
     glutLeaveMainLoop();
     return;
   }
+  take_pause_key();
   if (refresh_picture()) g.pace.stir(TickPace::Clock::now());
   schedule_tick();
 }
@@ -128,6 +135,8 @@ void on_close() {
 }
 
 void on_keyboard(unsigned char byte, int, int) {
+  // A Pause pressed before this key must hold the run before the key counts.
+  take_pause_key();
   stir();
   if (g.dialog) {
     const int button = dialog_button_for_key(*g.dialog, byte);
@@ -138,6 +147,7 @@ void on_keyboard(unsigned char byte, int, int) {
 }
 
 void on_special(int key, int, int) {
+  take_pause_key();
   stir();
   switch (special_key_meaning(key, glutGetModifiers())) {
     case KeyMeaning::kEnd:
@@ -192,6 +202,7 @@ bool run_window(WindowHost& host, const std::atomic<bool>& routine_finished) {
   glutMouseFunc(on_mouse);
   glutCloseFunc(on_close);
   g.texture.create();
+  g.pause_key.watch_current_window();
   g.pace.stir(TickPace::Clock::now());  // the routine is printing its first screen
   glutTimerFunc(0, on_timer, g.tick_chain);
   glutMainLoop();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Ctrl+Num Lock (FreeGLUT delivers no Pause key) holds the routine at the end
-# of its step: after the answer nothing more happens on the screen until the
+# Ctrl+Num Lock, the Pause key's other form, holds the routine at the end of
+# its step: after the answer nothing more happens on the screen until the
 # next key, which resumes the run and is not taken as an answer to anything.
 source "$(dirname "$0")/lib.sh"
 
