@@ -16,6 +16,20 @@ void upload_rows(const Frame& frame, int first, int count) {
                   frame.pixels.data() + static_cast<size_t>(first) * frame.width);
 }
 
+// Unsized, the GL may keep the texels in the order they are handed over, and
+// Mesa then copies rows rather than converting every pixel (a whole frame
+// in a tenth of the time). Fewer than 8 bits a channel would change the
+// colours, so then the sized format it is.
+void allocate(int width, int height) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+  GLint red = 0, green = 0, blue = 0;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_RED_SIZE, &red);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_GREEN_SIZE, &green);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_BLUE_SIZE, &blue);
+  if (red < 8 || green < 8 || blue < 8)
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+}
+
 }  // namespace
 
 void ScreenTexture::create() {
@@ -40,8 +54,7 @@ void ScreenTexture::upload(const Frame& frame, const std::vector<RowBand>& bands
     frame_height_ = frame.height;
     texture_width_ = any_size_ ? frame.width : power_of_two_from(frame.width);
     texture_height_ = any_size_ ? frame.height : power_of_two_from(frame.height);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture_width_, texture_height_, 0, GL_BGRA,
-                 GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    allocate(texture_width_, texture_height_);
     upload_rows(frame, 0, frame.height);
     return;
   }

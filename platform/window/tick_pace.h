@@ -15,7 +15,7 @@ class TickPace {
   static constexpr std::chrono::milliseconds kIdle{20};
   static constexpr std::chrono::milliseconds kBusy{2};
   // Long enough to cover the work after Enter on a slow machine.
-  static constexpr std::chrono::milliseconds kBusyFor{500};
+  static constexpr std::chrono::milliseconds kBusyFor{250};
 
   // A key, a click or a change seen on the screen.
   void stir(Clock::time_point now) { busy_until_ = now + kBusyFor; }
