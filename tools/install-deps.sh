@@ -13,7 +13,7 @@ packages=(
   xvfb xauth xdotool imagemagick openbox x11-apps x11-utils libx11-dev
   libgl1-mesa-dri libglx-mesa0
   # the window's Pause key (a connection of its own) and the measuring tool
-  libxcb1-dev libxext-dev libxdamage-dev libxtst-dev
+  libxcb1-dev libxdamage-dev
 )
 
 missing=()
