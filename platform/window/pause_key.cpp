@@ -14,6 +14,8 @@ PauseKey::~PauseKey() {
 }
 
 void PauseKey::watch_current_window() {
+  if (tried_) return;
+  tried_ = true;
   // FreeGLUT draws into its X window itself, so the current drawable is
   // that window.
   const auto window = static_cast<xcb_window_t>(glXGetCurrentDrawable());

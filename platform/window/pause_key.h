@@ -21,8 +21,8 @@ class PauseKey {
   ~PauseKey();
 
   // Watches the window of the current GL context, on the display of the
-  // DISPLAY variable, which FreeGLUT has opened. Without a connection the
-  // key is simply never seen.
+  // DISPLAY variable, which FreeGLUT has opened; only the first call counts.
+  // Without a connection the key is simply never seen.
   void watch_current_window();
   // True when the Pause key went down since the last call. Never blocks.
   bool pressed();
@@ -31,6 +31,7 @@ class PauseKey {
   void ask_for_keymap();
   void take_keymap_reply();
 
+  bool tried_ = false;
   xcb_connection_t* connection_ = nullptr;
   std::vector<uint8_t> pause_keycodes_;
   std::optional<unsigned> keymap_request_;  // a reply still to come

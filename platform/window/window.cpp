@@ -116,6 +116,9 @@ void on_timer(int chain) {
 void on_display() {
   g.texture.draw(g.width, g.height);
   glutSwapBuffers();
+  // Connecting takes a few milliseconds that the first picture need not
+  // wait for; nobody presses Pause before seeing anything.
+  if (!g.picture.frame().pixels.empty()) g.pause_key.watch_current_window();
 }
 
 void on_reshape(int width, int height) {
@@ -202,7 +205,6 @@ bool run_window(WindowHost& host, const std::atomic<bool>& routine_finished) {
   glutMouseFunc(on_mouse);
   glutCloseFunc(on_close);
   g.texture.create();
-  g.pause_key.watch_current_window();
   g.pace.stir(TickPace::Clock::now());  // the routine is printing its first screen
   glutTimerFunc(0, on_timer, g.tick_chain);
   glutMainLoop();
