@@ -1,6 +1,7 @@
 #include "platform/window/screen_texture.h"
 
 #include <GL/glew.h>
+#include <GL/glxew.h>
 
 namespace platform {
 namespace {
@@ -34,6 +35,7 @@ void allocate(int width, int height) {
 
 void ScreenTexture::create() {
   any_size_ = GLEW_VERSION_2_0 || GLEW_ARB_texture_non_power_of_two;
+  keeps_back_buffer_ = GLXEW_MESA_copy_sub_buffer;
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
   // Each fragment's centre falls on a texel's centre, and nearest filtering
@@ -56,22 +58,62 @@ void ScreenTexture::upload(const Frame& frame, const std::vector<RowBand>& bands
     texture_height_ = any_size_ ? frame.height : power_of_two_from(frame.height);
     allocate(texture_width_, texture_height_);
     upload_rows(frame, 0, frame.height);
+    whole_pending_ = true;
     return;
   }
   for (const RowBand& band : bands) upload_rows(frame, band.first, band.count);
+  pending_.insert(pending_.end(), bands.begin(), bands.end());
 }
 
-void ScreenTexture::draw(int window_width, int window_height) const {
+void ScreenTexture::draw(int window_width, int window_height) {
+  Display* display = glXGetCurrentDisplay();
+  const GLXDrawable window = glXGetCurrentDrawable();
+  const bool resized = window_width != drawn_width_ || window_height != drawn_height_;
+  // Mesa's software rasteriser learns a window's new size only at a swap:
+  // one swap (showing the picture as it was) before a window of a new size
+  // is drawn into.
+  if (keeps_back_buffer_ && resized && drawn_width_ > 0) glXSwapBuffers(display, window);
+  const bool whole = !keeps_back_buffer_ || resized || whole_pending_;
+
   glViewport(0, 0, window_width, window_height);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  if (frame_width_ == 0) return;
   // One unit a pixel, y downwards from the top edge, as the frame's rows go.
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   glOrtho(0, window_width, window_height, 0, -1, 1);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
+  if (whole) {
+    // Clearing is a pass over the whole window of its own: only where the
+    // frame leaves some of it uncovered.
+    if (window_width > frame_width_ || window_height > frame_height_) {
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (frame_width_ > 0) draw_quad();
+  } else {
+    // The same quad, cut down to each band: every pixel drawn is the one a
+    // whole draw gives.
+    glEnable(GL_SCISSOR_TEST);
+    for (const RowBand& band : pending_) {
+      glScissor(0, window_height - band.first - band.count, frame_width_, band.count);
+      draw_quad();
+    }
+    glDisable(GL_SCISSOR_TEST);
+  }
+  pending_.clear();
+  whole_pending_ = false;
+  drawn_width_ = window_width;
+  drawn_height_ = window_height;
+  if (keeps_back_buffer_) {
+    // The whole back buffer to the window: what another window covered a
+    // moment ago comes back with it.
+    glXCopySubBufferMESA(display, window, 0, 0, window_width, window_height);
+  } else {
+    glXSwapBuffers(display, window);
+  }
+}
+
+void ScreenTexture::draw_quad() const {
   const float s = static_cast<float>(frame_width_) / texture_width_;
   const float t = static_cast<float>(frame_height_) / texture_height_;
   const float w = static_cast<float>(frame_width_);

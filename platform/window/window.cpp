@@ -115,7 +115,6 @@ void on_timer(int chain) {
 
 void on_display() {
   g.texture.draw(g.width, g.height);
-  glutSwapBuffers();
   // Connecting takes a few milliseconds that the first picture need not
   // wait for; nobody presses Pause before seeing anything.
   if (!g.picture.frame().pixels.empty()) g.pause_key.watch_current_window();
