@@ -26,7 +26,8 @@ struct WindowState {
   WindowHost* host = nullptr;
   const std::atomic<bool>* routine_finished = nullptr;
 
-  uint64_t screen_generation = ~uint64_t{0};
+  uint64_t seen_generation = ~uint64_t{0};
+  uint64_t seen_serial = ~uint64_t{0};
   uint64_t dialog_serial = ~uint64_t{0};
   std::map<int, GlyphSet> glyph_sets;  // by font handle
   ShownPicture picture;
@@ -56,22 +57,29 @@ const GlyphSet& glyphs_for(int handle) {
   return g.glyph_sets.emplace(handle, std::move(set)).first->second;
 }
 
-bool refresh_dialog() {
+void refresh_dialog() {
   const uint64_t serial = g.host->serial();
-  if (serial == g.dialog_serial) return false;
+  if (serial == g.dialog_serial) return;
   g.dialog_serial = serial;
   g.dialog = g.host->open_dialog();
-  return true;
+}
+
+// Whether the screen or the dialog moved since the last look; cheap, unlike
+// a snapshot.
+bool screen_moved() {
+  const uint64_t generation = screen_generation();
+  const uint64_t serial = g.host->serial();
+  const bool moved = generation != g.seen_generation || serial != g.seen_serial;
+  g.seen_generation = generation;
+  g.seen_serial = serial;
+  return moved;
 }
 
 // Repaints and uploads only the rows of cells that differ from the picture
-// drawn last; false when nothing moved.
-bool refresh_picture() {
-  const bool dialog_changed = refresh_dialog();
-  const uint64_t generation = screen_generation();
-  if (generation == g.screen_generation && !dialog_changed) return false;
+// drawn last.
+void refresh_picture() {
+  refresh_dialog();
   const ScreenSnapshot snapshot = snapshot_screen();
-  g.screen_generation = snapshot.generation;
   const std::vector<RowBand> bands = g.picture.update(snapshot, glyphs_for(snapshot.font_handle), g.dialog);
   const Frame& frame = g.picture.frame();
   if (frame.width != g.width || frame.height != g.height) glutReshapeWindow(frame.width, frame.height);
@@ -79,7 +87,6 @@ bool refresh_picture() {
     g.texture.upload(frame, bands);
     glutPostRedisplay();
   }
-  return true;
 }
 
 void on_timer(int chain);
@@ -109,7 +116,7 @@ void on_timer(int chain) {
     return;
   }
   take_pause_key();
-  if (refresh_picture()) g.pace.stir(TickPace::Clock::now());
+  if (g.pace.draw_now(TickPace::Clock::now(), screen_moved())) refresh_picture();
   schedule_tick();
 }
 
