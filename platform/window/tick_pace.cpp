@@ -4,14 +4,12 @@ namespace platform {
 
 void TickPace::stir(Clock::time_point now) { busy_until_ = now + kBusyFor; }
 
-bool TickPace::draw_now(Clock::time_point now, bool moved) {
+bool TickPace::draw_now(Clock::time_point now, bool moved, bool routine_waits) {
   if (moved) {
     stir(now);
     if (!undrawn_since_) undrawn_since_ = now;
-    if (now - *undrawn_since_ < kLongestUndrawn) return false;
-  } else if (!undrawn_since_) {
-    return false;
   }
+  if (!undrawn_since_ || (!routine_waits && now - *undrawn_since_ < kLongestUndrawn)) return false;
   undrawn_since_.reset();
   return true;
 }

@@ -116,7 +116,9 @@ void on_timer(int chain) {
     return;
   }
   take_pause_key();
-  if (g.pace.draw_now(TickPace::Clock::now(), screen_moved())) refresh_picture();
+  const bool moved = screen_moved();
+  const bool routine_waits = waiting_for_key() || g.host->open_dialog().has_value();
+  if (g.pace.draw_now(TickPace::Clock::now(), moved, routine_waits)) refresh_picture();
   schedule_tick();
 }
 

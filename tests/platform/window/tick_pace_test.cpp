@@ -1,7 +1,6 @@
-// The window draws once the screen has held still from one look to the
-// next, or when a screen that keeps changing has gone undrawn too long; it
-// looks every few milliseconds from a key or a change until things have been
-// quiet for a while, and rarely otherwise.
+// The window draws what changed as soon as the routine waits, and only now
+// and then while it works; it looks every few milliseconds from a key or a
+// change until things have been quiet for a while, and rarely otherwise.
 
 #include <gtest/gtest.h>
 
@@ -12,10 +11,11 @@ namespace {
 
 using std::chrono::milliseconds;
 
-TEST(TickPace, DrawsWhenTheScreenHoldsStillOrFallsTooFarBehind) {
+TEST(TickPace, DrawsWhenTheRoutineWaitsOrTheScreenFallsTooFarBehind) {
   struct Look {
     int at_ms;
     bool moved;
+    bool waits;
     bool draw;
     int next_ms;
   };
@@ -24,24 +24,23 @@ TEST(TickPace, DrawsWhenTheScreenHoldsStillOrFallsTooFarBehind) {
   EXPECT_EQ(pace.next(start), TickPace::kIdle);
   pace.stir(start);  // a key
   const Look looks[] = {
-      {2, false, false, 2},    // nothing printed yet: nothing to draw
-      {4, true, false, 2},     // the echo: wait for the screen to hold still
-      {6, false, true, 2},     // held still: draw
-      {8, false, false, 2},    // drawn already
-      {10, true, false, 2},    // the routine starts printing ...
-      {30, true, false, 2},    // ... and goes on ...
-      {59, true, false, 2},    // ... 49 ms undrawn ...
-      {60, true, true, 2},     // ... 50 ms: drawn though still moving
-      {62, true, false, 2},    // a new stretch undrawn
-      {64, false, true, 2},    // the prompt, held still: drawn
-      {311, false, false, 2},  // a quarter second after the last change ...
-      {312, false, false, 20}, // ... the idle pace
-      {400, true, false, 2},   // a change by itself (a dialog) quickens it again
-      {402, false, true, 2},
+      {2, false, false, false, 2},  // nothing printed yet: nothing to draw
+      {4, true, true, true, 2},     // the echo, and the routine waits again: drawn
+      {6, false, true, false, 2},   // drawn already
+      {8, true, false, false, 2},   // Enter: the routine prints as it works ...
+      {20, false, false, false, 2}, // ... or works without printing ...
+      {57, true, false, false, 2},  // ... 49 ms undrawn ...
+      {58, true, false, true, 2},   // ... 50 ms: drawn while it works
+      {60, false, false, false, 2},
+      {62, true, false, false, 2},  // the last line of the list ...
+      {64, true, true, true, 2},    // ... and the prompt, where it waits: drawn
+      {313, false, true, false, 2}, // a quarter second after the last change ...
+      {314, false, true, false, 20},// ... the idle pace
+      {400, true, true, true, 2},   // a change by itself (a dialog) quickens it again
   };
   for (const Look& look : looks) {
     const auto now = start + milliseconds(look.at_ms);
-    EXPECT_EQ(pace.draw_now(now, look.moved), look.draw) << "at " << look.at_ms << " ms";
+    EXPECT_EQ(pace.draw_now(now, look.moved, look.waits), look.draw) << "at " << look.at_ms << " ms";
     EXPECT_EQ(pace.next(now), milliseconds(look.next_ms)) << "at " << look.at_ms << " ms";
   }
 }
