@@ -10,8 +10,8 @@
 //     XDamage and read back with XGetImage;
 //   - of that, Enter to the last write of "Ammo.txt" in the program's
 //     folder (inotify), the work after Enter, for programs that write it.
-// Then a blank ends the program. Medians are printed as a Markdown table,
-// with each program's ratio to the first one.
+// Then a blank ends the program. Medians are printed as Markdown tables, the
+// figures and their ratios (see print_tables).
 //
 //   measure_window [--rounds N] [--idle-seconds S] NAME:FOLDER:COMMAND...
 //
@@ -295,57 +295,64 @@ double median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-struct Summary {
-  double question_ms, idle_cpu_percent, enter_ms, work_ms;
+// The figures of a run, in table order. The window's share is what follows
+// the last write of Ammo.txt, or the whole of Enter to prompt for a program
+// that writes nothing.
+struct Measure {
+  const char* what;
+  const char* format;
+  double (*of)(const Run&);
+  bool compared = true;  // false: the bare window has nothing like it
+};
+const Measure kMeasures[] = {
+    {"start to question on screen, ms", "%.0f", [](const Run& r) { return r.question_ms; }},
+    {"idle CPU at the question, % of a core", "%.2f", [](const Run& r) { return r.idle_cpu_percent; }},
+    {"Enter to closing prompt on screen, ms", "%.1f", [](const Run& r) { return r.enter_ms; }},
+    {"  Enter to last write of Ammo.txt, ms", "%.1f", [](const Run& r) { return r.work_ms; }, false},
+    {"  last write (or Enter) to prompt on screen, ms", "%.1f",
+     [](const Run& r) { return std::isnan(r.work_ms) ? r.enter_ms : r.enter_ms - r.work_ms; }},
 };
 
-Summary summarise(const std::vector<Run>& runs) {
-  std::vector<double> q, c, e, w, a;
-  for (const Run& r : runs) q.push_back(r.question_ms), c.push_back(r.idle_cpu_percent), e.push_back(r.enter_ms),
-      w.push_back(r.work_ms);
-  return {median(q), median(c), median(e), median(w)};
-}
-
-std::string cell(double value, double reference, const char* format) {
+std::string format(const char* format, double value) {
   if (std::isnan(value)) return "–";
   char text[64];
   std::snprintf(text, sizeof text, format, value);
-  std::string s = text;
-  if (!std::isnan(reference) && reference > 0) {
-    std::snprintf(text, sizeof text, " (%.2f)", value / reference);
-    s += text;
-  }
-  return s;
+  return text;
 }
 
-void print_table(const std::vector<Program>& programs, const std::vector<Summary>& summaries, int rounds) {
-  const Summary& ref = summaries[0];
-  std::printf("Medians of %d runs each; in brackets the ratio to %s.\n\n", rounds, programs[0].name.c_str());
-  std::printf("| what |");
+// Medians of each program's runs, then medians of the ratios of runs made in
+// the same round, which a machine's load changing from round to round
+// disturbs far less than a ratio of medians: the program under test (the
+// second) against each other one, and each other one against the first.
+void print_tables(const std::vector<Program>& programs, const std::vector<std::vector<Run>>& runs, int rounds) {
+  std::printf("Medians of %d runs each.\n\n| what |", rounds);
   for (const Program& p : programs) std::printf(" %s |", p.name.c_str());
   std::printf("\n|---|");
-  for (size_t i = 0; i < programs.size(); ++i) std::printf("---|");
-  struct Line {
-    const char* what;
-    double Summary::*field;
-    const char* format;
-    bool ratio;
-  };
-  const Line lines[] = {{"start to question on screen, ms", &Summary::question_ms, "%.0f", true},
-                        {"idle CPU at the question, % of a core", &Summary::idle_cpu_percent, "%.2f", true},
-                        {"Enter to closing prompt on screen, ms", &Summary::enter_ms, "%.1f", true},
-                        {"of which Enter to last write of Ammo.txt, ms", &Summary::work_ms, "%.1f", false}};
-  for (const Line& line : lines) {
-    std::printf("\n| %s |", line.what);
-    for (const Summary& s : summaries)
-      std::printf(" %s |", cell(s.*line.field, line.ratio ? ref.*line.field : NAN, line.format).c_str());
+  for (size_t i = 0; i < programs.size(); ++i) std::printf("---:|");
+  for (const Measure& m : kMeasures) {
+    std::printf("\n| %s |", m.what);
+    for (const auto& program_runs : runs) {
+      std::vector<double> values;
+      for (const Run& r : program_runs) values.push_back(m.of(r));
+      std::printf(" %s |", format(m.format, median(values)).c_str());
+    }
   }
-  // The window's own share: from the last write to the prompt on screen,
-  // beside the bare window's whole Enter to frame.
-  std::printf("\n| last write to prompt on screen, ms |");
-  for (const Summary& s : summaries) {
-    const double after = std::isnan(s.work_ms) ? s.enter_ms : s.enter_ms - s.work_ms;
-    std::printf(" %s |", cell(after, ref.enter_ms, "%.1f").c_str());
+  std::vector<std::pair<size_t, size_t>> pairs;
+  for (size_t k = 1; k < programs.size(); ++k) pairs.push_back({k, 0});
+  for (size_t k = 2; k < programs.size(); ++k) pairs.push_back({1, k});
+  if (pairs.empty()) return (void)std::printf("\n");
+  std::printf("\n\nMedians of the ratios within a round.\n\n| what |");
+  for (auto [a, b] : pairs) std::printf(" %s / %s |", programs[a].name.c_str(), programs[b].name.c_str());
+  std::printf("\n|---|");
+  for (size_t i = 0; i < pairs.size(); ++i) std::printf("---:|");
+  for (const Measure& m : kMeasures) {
+    if (!m.compared) continue;
+    std::printf("\n| %s |", m.what);
+    for (auto [a, b] : pairs) {
+      std::vector<double> ratios;
+      for (int r = 0; r < rounds; ++r) ratios.push_back(m.of(runs[a][r]) / m.of(runs[b][r]));
+      std::printf(" %s |", format("%.2f", median(ratios)).c_str());
+    }
   }
   std::printf("\n");
 }
@@ -390,9 +397,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "round %d %-6s question %6.1f ms  idle %5.2f%%  enter %6.1f ms  work %6.1f ms\n", round + 1,
                    programs[i].name.c_str(), run.question_ms, run.idle_cpu_percent, run.enter_ms, run.work_ms);
     }
-  std::vector<Summary> summaries;
-  for (const auto& r : runs) summaries.push_back(summarise(r));
-  print_table(programs, summaries, rounds);
+  print_tables(programs, runs, rounds);
   XCloseDisplay(display);
   return 0;
 }
