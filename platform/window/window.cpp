@@ -117,7 +117,7 @@ void on_timer(int chain) {
   }
   take_pause_key();
   const bool moved = screen_moved();
-  const bool routine_waits = waiting_for_key() || g.host->open_dialog().has_value();
+  const bool routine_waits = waiting_for_key() || g.host->asking();
   if (g.pace.draw_now(TickPace::Clock::now(), moved, routine_waits)) refresh_picture();
   schedule_tick();
 }
