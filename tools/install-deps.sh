@@ -12,6 +12,8 @@ packages=(
   # the desktop tests: a real X server, a window manager, typing and screenshots
   xvfb xauth xdotool imagemagick openbox x11-apps x11-utils libx11-dev
   libgl1-mesa-dri libglx-mesa0
+  # the window's Pause key (a connection of its own) and the measuring tool
+  libxcb1-dev libxdamage-dev
 )
 
 missing=()

@@ -15,6 +15,7 @@ std::condition_variable g_changed;
 std::deque<unsigned char> g_keys;
 std::atomic<bool> g_end{false};
 std::atomic<bool> g_pause{false};
+std::atomic<bool> g_waiting{false};
 
 }  // namespace
 
@@ -36,12 +37,16 @@ bool take_key(unsigned char& byte) {
 
 bool wait_key(unsigned char& byte, std::chrono::milliseconds timeout) {
   std::unique_lock lock(g_mutex);
+  g_waiting.store(true);
   g_changed.wait_for(lock, timeout, [] { return !g_keys.empty() || g_end.load(); });
+  g_waiting.store(false);
   if (g_end.load() || g_keys.empty()) return false;
   byte = g_keys.front();
   g_keys.pop_front();
   return true;
 }
+
+bool waiting_for_key() { return g_waiting.load(); }
 
 void discard_keys() {
   std::lock_guard lock(g_mutex);

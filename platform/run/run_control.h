@@ -11,6 +11,9 @@ void push_key(unsigned char byte);
 bool take_key(unsigned char& byte);
 // Waits up to the timeout; false on timeout or when an end is requested.
 bool wait_key(unsigned char& byte, std::chrono::milliseconds timeout);
+// True while the routine is inside wait_key: until a key comes it prints
+// nothing more, so the window may draw what it has printed at once.
+bool waiting_for_key();
 void discard_keys();
 
 // Closing the window or Alt+F4.

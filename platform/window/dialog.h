@@ -12,12 +12,14 @@ namespace platform {
 struct DialogButton {
   std::string label;
   std::string keys;  // the bytes that press it
+  bool operator==(const DialogButton&) const = default;
 };
 
 struct Dialog {
   std::string caption;
   std::vector<std::string> lines;
   std::vector<DialogButton> buttons;
+  bool operator==(const Dialog&) const = default;
 };
 
 // The error dialog: the text's lines (split at '\n'), Yes (button 0) and No.

@@ -2,6 +2,7 @@
 // the main thread, handed to OpenGL as it is.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -11,4 +11,7 @@ namespace platform {
 // background colour. The frame is resized to the grid.
 void paint_screen(const ScreenSnapshot& screen, const GlyphSet& glyphs, Frame& frame);
 
+// One row of cells (0 at the top) into a frame already of the grid's size.
+void paint_screen_row(const ScreenSnapshot& screen, const GlyphSet& glyphs, int row, Frame& frame);
+
 }  // namespace platform

@@ -11,27 +11,34 @@
 #include "platform/screen/fonts.h"
 #include "platform/screen/text_screen.h"
 #include "platform/window/keyboard.h"
-#include "platform/window/screen_painter.h"
+#include "platform/window/pause_key.h"
+#include "platform/window/screen_texture.h"
+#include "platform/window/shown_picture.h"
+#include "platform/window/tick_pace.h"
 
 namespace platform {
 namespace {
 
 constexpr int kStartWidth = 640;
 constexpr int kStartHeight = 400;
-// Often enough for typing to feel immediate, rare enough that an idle
-// program costs nothing to speak of.
-constexpr unsigned kTickMilliseconds = 20;
 
 struct WindowState {
   WindowHost* host = nullptr;
   const std::atomic<bool>* routine_finished = nullptr;
 
-  uint64_t screen_generation = ~uint64_t{0};
+  uint64_t seen_generation = ~uint64_t{0};
+  uint64_t seen_serial = ~uint64_t{0};
   uint64_t dialog_serial = ~uint64_t{0};
   std::map<int, GlyphSet> glyph_sets;  // by font handle
-  Frame screen;                        // the text screen alone
-  Frame shown;                         // with the dialog in front
+  ShownPicture picture;
+  ScreenTexture texture;
   std::optional<Dialog> dialog;
+  PauseKey pause_key;
+  TickPace pace;
+  // A tick sooner than the one pending starts a new chain of ticks; the
+  // pending one then finds its chain outdated and ends it.
+  int tick_chain = 0;
+  TickPace::Clock::time_point next_tick{};
   int width = kStartWidth;
   int height = kStartHeight;
   // Set once FreeGLUT has destroyed the window: its timers may still fire
@@ -50,52 +57,76 @@ const GlyphSet& glyphs_for(int handle) {
   return g.glyph_sets.emplace(handle, std::move(set)).first->second;
 }
 
-bool refresh_screen() {
-  if (screen_generation() == g.screen_generation) return false;
-  const ScreenSnapshot snapshot = snapshot_screen();
-  g.screen_generation = snapshot.generation;
-  paint_screen(snapshot, glyphs_for(snapshot.font_handle), g.screen);
-  if (g.screen.width != g.width || g.screen.height != g.height) glutReshapeWindow(g.screen.width, g.screen.height);
-  return true;
-}
-
-bool refresh_dialog() {
+void refresh_dialog() {
   const uint64_t serial = g.host->serial();
-  if (serial == g.dialog_serial) return false;
+  if (serial == g.dialog_serial) return;
   g.dialog_serial = serial;
   g.dialog = g.host->open_dialog();
-  return true;
 }
 
-void compose() {
-  g.shown = g.screen;
-  if (g.dialog) paint_dialog(*g.dialog, g.shown);
-  glutPostRedisplay();
+// Whether the screen or the dialog moved since the last look; cheap, unlike
+// a snapshot.
+bool screen_moved() {
+  const uint64_t generation = screen_generation();
+  const uint64_t serial = g.host->serial();
+  const bool moved = generation != g.seen_generation || serial != g.seen_serial;
+  g.seen_generation = generation;
+  g.seen_serial = serial;
+  return moved;
 }
 
-void on_timer(int) {
-  if (g.window_gone) return;
+// Repaints and uploads only the rows of cells that differ from the picture
+// drawn last.
+void refresh_picture() {
+  refresh_dialog();
+  const ScreenSnapshot snapshot = snapshot_screen();
+  const std::vector<RowBand> bands = g.picture.update(snapshot, glyphs_for(snapshot.font_handle), g.dialog);
+  const Frame& frame = g.picture.frame();
+  if (frame.width != g.width || frame.height != g.height) glutReshapeWindow(frame.width, frame.height);
+  if (!bands.empty()) {
+    g.texture.upload(frame, bands);
+    glutPostRedisplay();
+  }
+}
+
+void on_timer(int chain);
+
+void schedule_tick() {
+  const auto now = TickPace::Clock::now();
+  const auto delay = g.pace.next(now);
+  g.next_tick = now + delay;
+  glutTimerFunc(static_cast<unsigned>(delay.count()), on_timer, ++g.tick_chain);
+}
+
+// Input is about to change the screen: look sooner than the idle pace would.
+void stir() {
+  const auto now = TickPace::Clock::now();
+  g.pace.stir(now);
+  if (g.next_tick > now + g.pace.next(now)) schedule_tick();
+}
+
+void take_pause_key() {
+  if (g.pause_key.pressed() && !g.dialog) request_pause();
+}
+
+void on_timer(int chain) {
+  if (g.window_gone || chain != g.tick_chain) return;
   if (g.routine_finished->load()) {
     glutLeaveMainLoop();
     return;
   }
-  const bool screen_changed = refresh_screen();
-  const bool dialog_changed = refresh_dialog();
-  if (screen_changed || dialog_changed) compose();
-  glutTimerFunc(kTickMilliseconds, on_timer, 0);
+  take_pause_key();
+  const bool moved = screen_moved();
+  const bool routine_waits = waiting_for_key() || g.host->asking();
+  if (g.pace.draw_now(TickPace::Clock::now(), moved, routine_waits)) refresh_picture();
+  schedule_tick();
 }
 
 void on_display() {
-  glViewport(0, 0, g.width, g.height);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  if (!g.shown.pixels.empty()) {
-    // Top row first, drawn downwards from the window's top edge.
-    glWindowPos2i(0, g.height);
-    glPixelZoom(1.0f, -1.0f);
-    glDrawPixels(g.shown.width, g.shown.height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, g.shown.pixels.data());
-  }
-  glutSwapBuffers();
+  g.texture.draw(g.width, g.height);
+  // Connecting takes a few milliseconds that the first picture need not
+  // wait for; nobody presses Pause before seeing anything.
+  if (!g.picture.frame().pixels.empty()) g.pause_key.watch_current_window();
 }
 
 void on_reshape(int width, int height) {
@@ -118,6 +149,9 @@ void on_close() {
 }
 
 void on_keyboard(unsigned char byte, int, int) {
+  // A Pause pressed before this key must hold the run before the key counts.
+  take_pause_key();
+  stir();
   if (g.dialog) {
     const int button = dialog_button_for_key(*g.dialog, byte);
     if (button >= 0) g.host->answer(button);
@@ -127,6 +161,8 @@ void on_keyboard(unsigned char byte, int, int) {
 }
 
 void on_special(int key, int, int) {
+  take_pause_key();
+  stir();
   switch (special_key_meaning(key, glutGetModifiers())) {
     case KeyMeaning::kEnd:
       end_the_run();
@@ -141,8 +177,12 @@ void on_special(int key, int, int) {
 
 void on_mouse(int button, int state, int x, int y) {
   if (!g.dialog || button != GLUT_LEFT_BUTTON || state != GLUT_UP) return;
-  const int pressed = dialog_button_at(*g.dialog, g.shown.width, g.shown.height, x, y);
-  if (pressed >= 0) g.host->answer(pressed);
+  const Frame& frame = g.picture.frame();
+  const int pressed = dialog_button_at(*g.dialog, frame.width, frame.height, x, y);
+  if (pressed >= 0) {
+    stir();
+    g.host->answer(pressed);
+  }
 }
 
 }  // namespace
@@ -162,8 +202,8 @@ bool run_window(WindowHost& host, const std::atomic<bool>& routine_finished) {
   glutCreateWindow("Untitled");
 
   glewExperimental = GL_TRUE;
-  if (glewInit() != GLEW_OK || !glWindowPos2i) {
-    std::fprintf(stderr, "borvane: OpenGL 1.4 is needed to show the screen\n");
+  if (glewInit() != GLEW_OK || !GLEW_VERSION_1_2) {
+    std::fprintf(stderr, "borvane: OpenGL 1.2 is needed to show the screen\n");
     end_the_run();
     glutDestroyWindow(glutGetWindow());
     return false;
@@ -175,7 +215,9 @@ bool run_window(WindowHost& host, const std::atomic<bool>& routine_finished) {
   glutSpecialFunc(on_special);
   glutMouseFunc(on_mouse);
   glutCloseFunc(on_close);
-  glutTimerFunc(0, on_timer, 0);
+  g.texture.create();
+  g.pace.stir(TickPace::Clock::now());  // the routine is printing its first screen
+  glutTimerFunc(0, on_timer, g.tick_chain);
   glutMainLoop();
   return true;
 }

@@ -1,8 +1,9 @@
 // The one window: "Untitled", showing the text screen and the routine's
 // dialogs, and taking the keyboard and the mouse. Everything FreeGLUT and
-// OpenGL is done on the main thread, here; the routine's side reaches it
-// only through the screen's generation, the host's serial number and the
-// finished flag, which a timer polls.
+// OpenGL is done on the main thread, from here; the routine's side reaches
+// it only through the screen's generation, the host's serial number, whether
+// the routine waits for a key or an answer, and the finished flag, which a
+// timer polls.
 #pragma once
 
 #include <atomic>

@@ -36,6 +36,11 @@ std::optional<Dialog> WindowHost::open_dialog() const {
   return open_;
 }
 
+bool WindowHost::asking() const {
+  std::lock_guard lock(mutex_);
+  return open_ && !answer_;
+}
+
 void WindowHost::answer(int button) {
   {
     std::lock_guard lock(mutex_);

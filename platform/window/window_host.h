@@ -22,6 +22,8 @@ class WindowHost : public Host {
   // window sees a change without comparing texts.
   uint64_t serial() const;
   std::optional<Dialog> open_dialog() const;
+  // A dialog is open and unanswered: the routine waits for the answer.
+  bool asking() const;
   void answer(int button);
   // The window is gone: the open dialog and every later one are answered at
   // once with their last button (No, or OK).

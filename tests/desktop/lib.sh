@@ -151,6 +151,14 @@ press() {
   step "pressing $*"
   x_client xdotool key --window "$window" "$@" 2>/dev/null || true
 }
+# Keys as the keyboard gives them (XTEST), not sent to the window: they go
+# to the window under the pointer, and to every client that selected key
+# presses on it.
+press_on_keyboard() {
+  step "pressing $* on the keyboard"
+  x_client xdotool mousemove --window "$window" 10 10 2>/dev/null || true
+  x_client xdotool key "$@" 2>/dev/null || true
+}
 
 # Waits up to $2 seconds (20 unless given) for the program to end, checks its
 # exit code, and fails on any sanitizer's report in its output.

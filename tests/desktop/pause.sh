@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Ctrl+Num Lock (FreeGLUT delivers no Pause key) holds the routine at the end
-# of its step: after the answer nothing more happens on the screen until the
-# next key, which resumes the run and is not taken as an answer to anything.
+# A pause holds the routine at the end of its step: after the answer the
+# list is not begun and nothing more happens on the screen until the next
+# key, which resumes the run and is not taken as an answer to anything; the
+# list is then the whole list. Once with the Pause key itself, pressed on
+# the keyboard (it reaches the program through a connection of its own),
+# once with Ctrl+Num Lock, its other form.
 source "$(dirname "$0")/lib.sh"
 
 start_x
@@ -10,14 +13,19 @@ find_window
 wait_for_row 19 " Comparative Value" 13 22
 type_text "10.5"
 wait_for_row 19 " Comparative Value 10.5" 13 22
-press ctrl+Num_Lock
+case "$1" in
+  pause-key) press_on_keyboard Pause ;;
+  ctrl-num-lock) press ctrl+Num_Lock ;;
+esac
 press Return
-sleep 1
+sleep 1.5
 shot paused
 expect_help_screen "10.5" 13 22 paused
+[ -f "$app/Ammo.txt" ] && [ ! -s "$app/Ammo.txt" ] || fail "Ammo.txt was written while paused"
 still_running || fail "the program ended while paused"
 press a
 wait_for_row 25 "Press any key to continue" 13 22
 press b
 expect_exit 0
-echo "pause: ok"
+cmp "$BORVANE_SOURCE_DIR/tests/golden/Ammo_10.5.txt" "$app/Ammo.txt" || fail "Ammo.txt differs from the golden list"
+echo "pause ($1): ok"

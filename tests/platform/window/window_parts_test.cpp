@@ -41,6 +41,7 @@ TEST(WindowHost, TheRoutineWaitsForTheAnswerGivenOnTheMainThread) {
     auto asked = std::async(std::launch::async,
                             [&] { return host.ask_to_continue("Unhandled Error #258", kErrorText); });
     const Dialog dialog = wait_for_open_dialog(host);
+    EXPECT_TRUE(host.asking());
     EXPECT_NE(host.serial(), before);
     EXPECT_EQ(dialog.caption, "Unhandled Error #258");
     EXPECT_EQ(dialog.lines, (std::vector<std::string>{"Line: 5 (in main module)", "Invalid handle", "Continue?"}));
@@ -49,6 +50,7 @@ TEST(WindowHost, TheRoutineWaitsForTheAnswerGivenOnTheMainThread) {
     host.answer(c.button);
     EXPECT_EQ(asked.get(), c.yes);
     EXPECT_FALSE(host.open_dialog());
+    EXPECT_FALSE(host.asking());
   }
 }
 
