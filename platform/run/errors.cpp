@@ -1,7 +1,6 @@
 #include "platform/run/errors.h"
 
 #include <atomic>
-#include <cstdio>
 #include <string>
 
 #include "platform/run/host.h"
@@ -139,28 +138,5 @@ void reset_error_state() {
   g_pending_error.store(0);
   refresh_attention();
 }
-
-// --- the host ---------------------------------------------------------------
-
-namespace {
-
-class ConsoleHost : public Host {
- public:
-  bool ask_to_continue(const std::string& caption, const std::string& text) override {
-    std::fprintf(stderr, "%s\n%s\n(no window: answered No)\n", caption.c_str(), text.c_str());
-    return false;
-  }
-  void show_critical_error(const std::string& caption, const std::string& message) override {
-    std::fprintf(stderr, "%s\n%s\n", caption.c_str(), message.c_str());
-  }
-};
-
-ConsoleHost g_console_host;
-std::atomic<Host*> g_host{&g_console_host};
-
-}  // namespace
-
-Host& host() { return *g_host.load(); }
-void install_host(Host* h) { g_host.store(h ? h : &g_console_host); }
 
 }  // namespace platform
