@@ -9,7 +9,7 @@
 #include <string>
 
 #include "calculator/main_program.h"
-#include "platform/run/errors.h"
+#include "platform/run/exit_codes.h"
 #include "platform/run/host.h"
 #include "platform/run/routine_thread.h"
 #include "platform/screen/text_screen.h"

@@ -14,6 +14,7 @@
 #include "platform/numbers/arithmetic.h"
 #include "platform/numbers/number_text.h"
 #include "platform/run/errors.h"
+#include "platform/run/step_control.h"
 #include "platform/screen/text_screen.h"
 
 float CatalogueLimit = 0;

@@ -4,7 +4,7 @@
 #include "calculator/step_numbers.h"
 #include "platform/numbers/arithmetic.h"
 #include "platform/numbers/picture_template.h"
-#include "platform/run/errors.h"
+#include "platform/run/step_control.h"
 
 namespace {
 

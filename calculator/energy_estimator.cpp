@@ -5,7 +5,7 @@
 #include "calculator/program_values.h"
 #include "calculator/step_numbers.h"
 #include "platform/numbers/arithmetic.h"
-#include "platform/run/errors.h"
+#include "platform/run/step_control.h"
 
 float ClassEnergyFactor = 0;
 float ClassWeightDivisor = 0;

@@ -10,7 +10,7 @@
 #include "calculator/wound_multiplier.h"
 #include "platform/files/file_output.h"
 #include "platform/numbers/arithmetic.h"
-#include "platform/run/errors.h"
+#include "platform/run/step_control.h"
 
 namespace {
 

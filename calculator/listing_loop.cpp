@@ -9,7 +9,7 @@
 #include "calculator/result_file.h"
 #include "calculator/step_numbers.h"
 #include "platform/numbers/arithmetic.h"
-#include "platform/run/errors.h"
+#include "platform/run/step_control.h"
 #include "platform/screen/text_screen.h"
 
 namespace {

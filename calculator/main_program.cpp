@@ -8,7 +8,7 @@
 #include "calculator/step_numbers.h"
 #include "platform/files/file_output.h"
 #include "platform/run/end_program.h"
-#include "platform/run/errors.h"
+#include "platform/run/step_control.h"
 #include "platform/run/fp_environment.h"
 #include "platform/screen/fonts.h"
 #include "platform/screen/line_editor.h"

@@ -5,7 +5,7 @@
 #include "calculator/program_values.h"
 #include "calculator/result_file.h"
 #include "calculator/step_numbers.h"
-#include "platform/run/errors.h"
+#include "platform/run/step_control.h"
 
 namespace {
 

@@ -1,10 +1,8 @@
 #include "platform/run/end_program.h"
 
-#include <chrono>
-
 #include "platform/files/file_output.h"
-#include "platform/run/errors.h"
 #include "platform/run/run_control.h"
+#include "platform/run/step_control.h"
 #include "platform/screen/text_screen.h"
 
 namespace platform {
@@ -17,9 +15,7 @@ void end_program() {
   // key pressed once it is visible always counts.
   discard_keys();
   print_string("Press any key to continue", false);
-  unsigned char key;
-  while (!wait_key(key, std::chrono::milliseconds(100)) && !end_requested()) {
-  }
+  wait_for_key();  // or a request to end, which halts all the same
   halt_program_thread(kExitNormal);
 }
 

@@ -1,22 +1,7 @@
 #include "platform/run/errors.h"
 
-#include <atomic>
-#include <string>
-
-#include "platform/run/host.h"
-#include "platform/run/run_control.h"
-
 namespace platform {
-
-namespace detail {
-std::atomic<int> pending_error{0};
-std::atomic<bool> attention{false};
-}  // namespace detail
-
 namespace {
-
-auto& g_pending_error = detail::pending_error;
-
 
 struct Message {
   int number;
@@ -92,51 +77,13 @@ const char* error_message(int number) {
 
 void raise_error(int number) {
   int none = 0;
-  g_pending_error.compare_exchange_strong(none, number);
-  raise_attention();
-}
-
-void raise_attention() { detail::attention.store(true); }
-
-void refresh_attention() {
-  // Cleared first, then raised again if any source is still set: a source
-  // raised meanwhile raises the flag after this store, so it is never lost.
-  detail::attention.store(false);
-  if (error_pending() || end_requested() || pause_requested()) raise_attention();
-}
-
-static void wait_out_pause() {
-  unsigned char key;
-  while (!wait_key(key, std::chrono::milliseconds(100)))
-    if (end_requested()) halt_program_thread(kExitNormal);
-  clear_pause();
-}
-
-void statement_hook(unsigned step) {
-  if (end_requested()) halt_program_thread(kExitNormal);
-  if (int number = g_pending_error.load()) {
-    std::string caption = "Unhandled Error #" + std::to_string(number);
-    std::string text = "Line: " + std::to_string(step) + " (in main module)\n" + error_message(number) +
-                       "\nContinue?";
-    bool yes = host().ask_to_continue(caption, text);
-    if (end_requested()) halt_program_thread(kExitNormal);
-    if (!yes) halt_program_thread(kExitFailed);
-    g_pending_error.store(0);
-    refresh_attention();
-  }
-  if (pause_requested()) wait_out_pause();
-}
-
-void halt_program_thread(int exit_code) { throw ProgramHalt{exit_code}; }
-
-void fatal_error(int number, const char* caption) {
-  host().show_critical_error(caption, error_message(number));
-  halt_program_thread(kExitFailed);
+  detail::pending_error.compare_exchange_strong(none, number);
+  raise_attention(AttentionReason::kError);
 }
 
 void reset_error_state() {
-  g_pending_error.store(0);
-  refresh_attention();
+  detail::pending_error.store(0);
+  clear_attention(AttentionReason::kError);
 }
 
 }  // namespace platform

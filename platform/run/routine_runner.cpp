@@ -5,6 +5,7 @@
 #include "platform/files/file_output.h"
 #include "platform/run/errors.h"
 #include "platform/run/host.h"
+#include "platform/run/step_control.h"
 
 namespace platform {
 

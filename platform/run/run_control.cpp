@@ -5,7 +5,7 @@
 #include <deque>
 #include <mutex>
 
-#include "platform/run/errors.h"
+#include "platform/run/attention.h"
 
 namespace platform {
 namespace {
@@ -13,8 +13,6 @@ namespace {
 std::mutex g_mutex;
 std::condition_variable g_changed;
 std::deque<unsigned char> g_keys;
-std::atomic<bool> g_end{false};
-std::atomic<bool> g_pause{false};
 std::atomic<bool> g_waiting{false};
 
 }  // namespace
@@ -35,15 +33,15 @@ bool take_key(unsigned char& byte) {
   return true;
 }
 
-bool wait_key(unsigned char& byte, std::chrono::milliseconds timeout) {
+std::optional<unsigned char> wait_for_key_or_end() {
   std::unique_lock lock(g_mutex);
   g_waiting.store(true);
-  g_changed.wait_for(lock, timeout, [] { return !g_keys.empty() || g_end.load(); });
+  g_changed.wait(lock, [] { return !g_keys.empty() || end_requested(); });
   g_waiting.store(false);
-  if (g_end.load() || g_keys.empty()) return false;
-  byte = g_keys.front();
+  if (end_requested()) return std::nullopt;
+  const unsigned char byte = g_keys.front();
   g_keys.pop_front();
-  return true;
+  return byte;
 }
 
 bool waiting_for_key() { return g_waiting.load(); }
@@ -55,33 +53,27 @@ void discard_keys() {
 
 void request_end() {
   {
+    // Under the lock, so that a wait that has just found no end cannot miss
+    // the wake-up.
     std::lock_guard lock(g_mutex);
-    g_end.store(true);
+    raise_attention(AttentionReason::kEnd);
   }
-  raise_attention();
   g_changed.notify_all();
 }
 
-bool end_requested() { return g_end.load(); }
+bool end_requested() { return attention_for(AttentionReason::kEnd); }
 
-void request_pause() {
-  g_pause.store(true);
-  raise_attention();
-}
-bool pause_requested() { return g_pause.load(); }
-void clear_pause() {
-  g_pause.store(false);
-  refresh_attention();
-}
+void request_pause() { raise_attention(AttentionReason::kPause); }
+bool pause_requested() { return attention_for(AttentionReason::kPause); }
+void clear_pause() { clear_attention(AttentionReason::kPause); }
 
 void reset_run_control() {
   {
     std::lock_guard lock(g_mutex);
     g_keys.clear();
-    g_end.store(false);
-    g_pause.store(false);
+    clear_attention(AttentionReason::kEnd);
   }
-  refresh_attention();
+  clear_pause();
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 // Keys and requests that cross from the window's thread to the routine's.
 #pragma once
 
-#include <chrono>
+#include <optional>
 
 namespace platform {
 
@@ -9,10 +9,11 @@ namespace platform {
 // prompt take them.
 void push_key(unsigned char byte);
 bool take_key(unsigned char& byte);
-// Waits up to the timeout; false on timeout or when an end is requested.
-bool wait_key(unsigned char& byte, std::chrono::milliseconds timeout);
-// True while the routine is inside wait_key: until a key comes it prints
-// nothing more, so the window may draw what it has printed at once.
+// Blocks until a key comes or an end is requested: the key, or nothing once
+// an end is requested.
+std::optional<unsigned char> wait_for_key_or_end();
+// True while the routine is inside wait_for_key_or_end: until a key comes it
+// prints nothing more, so the window may draw what it has printed at once.
 bool waiting_for_key();
 void discard_keys();
 

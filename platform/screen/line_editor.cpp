@@ -1,14 +1,13 @@
 #include "platform/screen/line_editor.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 
 #include "platform/numbers/number_reading.h"
 #include "platform/run/errors.h"
-#include "platform/run/run_control.h"
+#include "platform/run/step_control.h"
 #include "platform/screen/text_screen.h"
 
 namespace platform {
@@ -199,14 +198,8 @@ std::string edit_line(std::string_view line, unsigned char key) {
 void input_values(float& target) {
   if (error_pending()) return;
   std::string line;
-  auto next_key = [] {
-    unsigned char key;
-    while (!wait_key(key, std::chrono::milliseconds(100)))
-      if (end_requested()) halt_program_thread(kExitNormal);
-    return key;
-  };
   while (true) {
-    unsigned char key = next_key();
+    unsigned char key = wait_for_key();
     if (key == kEnter) break;
     if (key == kBell) {
       print_string(std::string_view("\a", 1), false);

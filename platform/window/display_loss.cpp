@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "platform/run/errors.h"
+#include "platform/run/exit_codes.h"
 
 namespace platform {
 namespace {

@@ -13,6 +13,7 @@
 #include "calculator/program_values.h"
 #include "platform/run/errors.h"
 #include "platform/run/host.h"
+#include "platform/run/step_control.h"
 #include "platform/screen/text_screen.h"
 #include "support/scripted_host.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calculator/result_file_fixture.h"
+#include "platform/run/step_control.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "calculator/result_file_fixture.h"
 #include "calculator/step_numbers.h"
 #include "platform/numbers/arithmetic.h"
-#include "platform/run/errors.h"
+#include "platform/run/step_control.h"
 #include "platform/screen/text_screen.h"
 #include "support/scripted_host.h"
 

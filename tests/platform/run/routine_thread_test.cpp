@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "platform/run/errors.h"
+#include "platform/run/step_control.h"
 #include "platform/screen/line_editor.h"
 #include "support/scripted_host.h"
 

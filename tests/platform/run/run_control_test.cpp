@@ -1,5 +1,8 @@
-// The window draws at once when the routine waits for a key, so the wait
-// must be told exactly while it lasts.
+// The crossing of keys and requests from the window's thread to the
+// routine's. The window draws at once when the routine waits for a key, so
+// the wait must be told exactly while it lasts.
+
+#include "platform/run/run_control.h"
 
 #include <gtest/gtest.h>
 
@@ -7,29 +10,66 @@
 #include <future>
 #include <thread>
 
-#include "platform/run/run_control.h"
+#include "platform/run/attention.h"
 
 namespace platform {
 namespace {
 
 using std::chrono::milliseconds;
 
-TEST(RunControl, WaitingForKeyHoldsExactlyWhileWaitKeyWaits) {
-  reset_run_control();
-  EXPECT_FALSE(waiting_for_key());
-  auto waited = std::async(std::launch::async, [] {
-    unsigned char key = 0;
-    return wait_key(key, milliseconds(5000)) ? key : 0;
-  });
+// Polls as the window's timer does, until the routine waits.
+bool routine_waits_soon() {
   for (int i = 0; i < 2000 && !waiting_for_key(); ++i) std::this_thread::sleep_for(milliseconds(1));
-  EXPECT_TRUE(waiting_for_key());
+  return waiting_for_key();
+}
+
+class RunControl : public ::testing::Test {
+ protected:
+  void SetUp() override { reset_run_control(); }
+  void TearDown() override { reset_run_control(); }
+};
+
+TEST_F(RunControl, WaitingForKeyHoldsExactlyWhileTheWaitLasts) {
+  EXPECT_FALSE(waiting_for_key());
+  auto waited = std::async(std::launch::async, [] { return wait_for_key_or_end(); });
+  EXPECT_TRUE(routine_waits_soon());
   push_key('a');
-  EXPECT_EQ(waited.get(), 'a');
+  EXPECT_EQ(waited.get(), std::optional<unsigned char>('a'));
+  EXPECT_FALSE(waiting_for_key());
+}
+
+TEST_F(RunControl, KeysComeInTheOrderTyped) {
+  for (unsigned char key : {'1', '\0', '2'}) push_key(key);
+  for (unsigned char key : {'1', '\0', '2'}) EXPECT_EQ(wait_for_key_or_end(), std::optional<unsigned char>(key));
+  unsigned char key;
+  EXPECT_FALSE(take_key(key));
+}
+
+// However the wait began, an end asked for ends it, keys or not.
+TEST_F(RunControl, ARequestToEndEndsTheWait) {
+  auto waited = std::async(std::launch::async, [] { return wait_for_key_or_end(); });
+  EXPECT_TRUE(routine_waits_soon());
+  request_end();
+  EXPECT_EQ(waited.get(), std::nullopt);
   EXPECT_FALSE(waiting_for_key());
 
-  unsigned char key;
-  EXPECT_FALSE(wait_key(key, milliseconds(1)));  // a timeout ends the wait too
-  EXPECT_FALSE(waiting_for_key());
+  push_key('a');
+  EXPECT_EQ(wait_for_key_or_end(), std::nullopt);  // an end already asked for wins over a key
+}
+
+TEST_F(RunControl, EachRequestRaisesAttentionUntilItIsCleared) {
+  EXPECT_FALSE(attention());
+  request_pause();
+  EXPECT_TRUE(pause_requested());
+  EXPECT_TRUE(attention());
+  request_end();
+  clear_pause();
+  EXPECT_FALSE(pause_requested());
+  EXPECT_TRUE(attention());  // the end still wants it
+  EXPECT_TRUE(end_requested());
+  reset_run_control();
+  EXPECT_FALSE(end_requested());
+  EXPECT_FALSE(attention());
 }
 
 }  // namespace
