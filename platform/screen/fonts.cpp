@@ -15,7 +15,7 @@
 
 #include "platform/run/errors.h"
 #include "platform/screen/font_face.h"
-#include "platform/screen/text_screen.h"
+#include "platform/screen/screen_detail.h"
 
 namespace platform {
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/numbers/number_reading.h"
 #include "platform/run/errors.h"
 #include "platform/run/step_control.h"
+#include "platform/screen/screen_detail.h"
 #include "platform/screen/text_screen.h"
 
 namespace platform {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <thread>
 
 #include "platform/run/errors.h"
+#include "platform/screen/screen_detail.h"
 
 namespace platform {
 namespace {

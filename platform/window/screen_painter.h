@@ -1,7 +1,7 @@
 // Paints the text screen into a frame of 80 x 25 cells of the glyphs' size.
 #pragma once
 
-#include "platform/screen/text_screen.h"
+#include "platform/screen/screen_snapshot.h"
 #include "platform/window/frame.h"
 #include "platform/window/glyph_set.h"
 

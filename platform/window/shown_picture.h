@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/screen/text_screen.h"
+#include "platform/screen/screen_snapshot.h"
 #include "platform/window/dialog.h"
 #include "platform/window/frame.h"
 #include "platform/window/glyph_set.h"

@@ -9,7 +9,7 @@
 
 #include "platform/run/run_control.h"
 #include "platform/screen/fonts.h"
-#include "platform/screen/text_screen.h"
+#include "platform/screen/screen_snapshot.h"
 #include "platform/window/keyboard.h"
 #include "platform/window/pause_key.h"
 #include "platform/window/screen_texture.h"

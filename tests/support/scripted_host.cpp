@@ -16,6 +16,7 @@
 #include "platform/run/routine_runner.h"
 #include "platform/run/run_control.h"
 #include "platform/screen/fonts.h"
+#include "platform/screen/screen_detail.h"
 
 namespace testing_support {
 

@@ -9,6 +9,7 @@
 #include "platform/run/errors.h"
 #include "platform/run/run_control.h"
 #include "platform/run/step_control.h"
+#include "platform/screen/screen_detail.h"
 #include "platform/screen/text_screen.h"
 #include "support/scripted_host.h"
 

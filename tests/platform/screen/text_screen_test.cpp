@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/run/errors.h"
+#include "platform/screen/screen_detail.h"
 #include "support/scripted_host.h"
 
 namespace {

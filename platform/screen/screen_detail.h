@@ -1,0 +1,26 @@
+// What the screen's own files call of one another, and what the tests reach
+// for; not for the routine.
+#pragma once
+
+#include <functional>
+
+#include "platform/screen/screen_snapshot.h"
+
+namespace platform {
+
+// For the line editor: takes back the character before the cursor. The
+// cursor steps back one cell (to column 80 of the row above from column 1,
+// within the scrolling area) and that cell becomes a blank in the current
+// colours.
+void erase_back();
+
+// For the font selection: the font the cells are drawn with; the grid stays
+// 80 x 25.
+void set_screen_font(int handle, int cell_width, int cell_height);
+
+// For tests: called after every change with the screen as it now is, on the
+// changing thread and under the screen's lock (so it must not call back into
+// the screen); for recorders that must not miss a state. Empty to stop.
+void watch_screen(std::function<void(const ScreenSnapshot&)> watcher);
+
+}  // namespace platform
