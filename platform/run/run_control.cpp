@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "platform/run/attention.h"
+#include "platform/window_seam.h"
 
 namespace platform {
 namespace {

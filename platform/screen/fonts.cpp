@@ -12,10 +12,12 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/run/errors.h"
 #include "platform/screen/font_face.h"
 #include "platform/screen/screen_detail.h"
+#include "platform/window_seam.h"
 
 namespace platform {
 namespace {
@@ -181,6 +183,8 @@ const LoadedFont* find_font(int handle) {
   auto font = g_fonts.find(handle);
   return font == g_fonts.end() ? nullptr : font->second.get();
 }
+
+const ScreenFont* find_screen_font(int handle) { return find_font(handle); }
 
 void reset_fonts() {
   std::lock_guard lock(g_mutex);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/screen/screen_snapshot.h"
+#include "platform/window_seam.h"
 
 namespace platform {
 
@@ -22,5 +23,23 @@ void set_screen_font(int handle, int cell_width, int cell_height);
 // changing thread and under the screen's lock (so it must not call back into
 // the screen); for recorders that must not miss a state. Empty to stop.
 void watch_screen(std::function<void(const ScreenSnapshot&)> watcher);
+
+// A loaded font: what the cells are drawn with, and the style words it was
+// loaded with.
+struct LoadedFont : ScreenFont {
+  int handle = 0;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool dont_blend = false;
+  bool monospace = false;
+  bool unicode = false;
+};
+
+// The loaded font of a handle, as find_screen_font.
+const LoadedFont* find_font(int handle);
+
+// Forgets every loaded font.
+void reset_fonts();
 
 }  // namespace platform

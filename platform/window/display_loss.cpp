@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "platform/run/exit_codes.h"
+#include "platform/window_seam.h"
 
 namespace platform {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/screen/font_face.h"
 #include "platform/window/builtin_font.h"
 #include "platform/window/cp437.h"
+#include "platform/window_seam.h"
 
 namespace platform {
 namespace {
@@ -33,7 +33,7 @@ GlyphSet GlyphSet::builtin() {
   return set;
 }
 
-GlyphSet GlyphSet::from_font(const LoadedFont& font) {
+GlyphSet GlyphSet::from_font(const ScreenFont& font) {
   GlyphSet none(0, 0);
   none.ink_.clear();
   if (font.cell_width <= 0 || font.pixel_height <= 0) return none;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/screen/fonts.h"
+#include "platform/window_seam.h"
 
 namespace platform {
 
@@ -15,7 +15,7 @@ class GlyphSet {
   static GlyphSet builtin();
   // One-bit FreeType renderings of a loaded font, clipped to its cells. An
   // empty set when FreeType cannot open the font's bytes.
-  static GlyphSet from_font(const LoadedFont& font);
+  static GlyphSet from_font(const ScreenFont& font);
 
   int width() const { return width_; }
   int height() const { return height_; }

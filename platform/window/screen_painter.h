@@ -1,9 +1,9 @@
 // Paints the text screen into a frame of 80 x 25 cells of the glyphs' size.
 #pragma once
 
-#include "platform/screen/screen_snapshot.h"
 #include "platform/window/frame.h"
 #include "platform/window/glyph_set.h"
+#include "platform/window_seam.h"
 
 namespace platform {
 

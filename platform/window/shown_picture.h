@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/screen/screen_snapshot.h"
 #include "platform/window/dialog.h"
 #include "platform/window/frame.h"
 #include "platform/window/glyph_set.h"
+#include "platform/window_seam.h"
 
 namespace platform {
 

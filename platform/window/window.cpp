@@ -7,14 +7,12 @@
 #include <map>
 #include <optional>
 
-#include "platform/run/run_control.h"
-#include "platform/screen/fonts.h"
-#include "platform/screen/screen_snapshot.h"
 #include "platform/window/keyboard.h"
 #include "platform/window/pause_key.h"
 #include "platform/window/screen_texture.h"
 #include "platform/window/shown_picture.h"
 #include "platform/window/tick_pace.h"
+#include "platform/window_seam.h"
 
 namespace platform {
 namespace {
@@ -51,7 +49,7 @@ WindowState g;
 const GlyphSet& glyphs_for(int handle) {
   auto found = g.glyph_sets.find(handle);
   if (found != g.glyph_sets.end()) return found->second;
-  const LoadedFont* font = handle == kBuiltInFontHandle ? nullptr : find_font(handle);
+  const ScreenFont* font = handle == kBuiltInFontHandle ? nullptr : find_screen_font(handle);
   GlyphSet set = font ? GlyphSet::from_font(*font) : GlyphSet::builtin();
   if (set.empty()) set = GlyphSet::builtin();
   return g.glyph_sets.emplace(handle, std::move(set)).first->second;

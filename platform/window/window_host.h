@@ -7,8 +7,8 @@
 #include <mutex>
 #include <optional>
 
-#include "platform/run/host.h"
 #include "platform/window/dialog.h"
+#include "platform/window_seam.h"
 
 namespace platform {
 

@@ -17,6 +17,7 @@
 #include "platform/run/run_control.h"
 #include "platform/screen/fonts.h"
 #include "platform/screen/screen_detail.h"
+#include "platform/window_seam.h"
 
 namespace testing_support {
 

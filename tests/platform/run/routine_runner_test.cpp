@@ -11,6 +11,7 @@
 #include "platform/run/step_control.h"
 #include "platform/screen/screen_detail.h"
 #include "platform/screen/text_screen.h"
+#include "platform/window_seam.h"
 #include "support/scripted_host.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/run/attention.h"
+#include "platform/window_seam.h"
 
 namespace platform {
 namespace {

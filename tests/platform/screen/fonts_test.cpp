@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "platform/run/errors.h"
+#include "platform/screen/screen_detail.h"
 #include "platform/screen/text_screen.h"
 #include "support/scripted_host.h"
 

@@ -10,6 +10,7 @@
 #include "platform/screen/fonts.h"
 #include "platform/window/screen_painter.h"
 #include "platform/window/shown_picture.h"
+#include "platform/window_seam.h"
 
 namespace platform {
 namespace {
@@ -37,7 +38,7 @@ RowBand box_rows(const Dialog& dialog, const GlyphSet& glyphs) {
 
 TEST(ShownPicture, RepaintsTheRowsThatChangedAndEqualsAWholePaintAfterEveryChange) {
   const GlyphSet builtin = GlyphSet::builtin();
-  const LoadedFont* font = find_font(load_font(BORVANE_TEST_FONT, 22, "MONOSPACE"));
+  const ScreenFont* font = find_screen_font(load_font(BORVANE_TEST_FONT, 22, "MONOSPACE"));
   ASSERT_NE(font, nullptr);
   const GlyphSet droid = GlyphSet::from_font(*font);
   const Dialog error = yes_no_dialog("Unhandled Error #258", "Line: 5 (in main module)\nInvalid handle\nContinue?");

@@ -14,6 +14,7 @@
 #include "platform/window/glyph_set.h"
 #include "platform/window/keyboard.h"
 #include "platform/window/window_host.h"
+#include "platform/window_seam.h"
 
 namespace platform {
 namespace {
@@ -152,7 +153,7 @@ TEST(GlyphSet, TheBuiltInFontIsEightBySixteenWithInkForEveryVisibleCharacter) {
 
 TEST(GlyphSet, ATrueTypeFontIsRenderedIntoCellsOfItsSize) {
   const int handle = load_font(BORVANE_TEST_FONT, 22, "MONOSPACE, BOLD, ITALIC");
-  const LoadedFont* font = find_font(handle);
+  const ScreenFont* font = find_screen_font(handle);
   ASSERT_NE(font, nullptr);
   const GlyphSet glyphs = GlyphSet::from_font(*font);
   ASSERT_EQ(glyphs.width(), 13);
@@ -181,7 +182,7 @@ TEST(GlyphSet, ATrueTypeFontIsRenderedIntoCellsOfItsSize) {
   EXPECT_GT(g_bottom, x_bottom);
   EXPECT_LT(g_bottom, 22);
 
-  LoadedFont broken = *font;
+  ScreenFont broken = *font;
   broken.file_bytes.assign(100, 0);
   EXPECT_TRUE(GlyphSet::from_font(broken).empty());
 }
