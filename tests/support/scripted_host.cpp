@@ -11,11 +11,8 @@
 
 #include "calculator/main_program.h"
 #include "calculator/program_values.h"
-#include "platform/files/file_output.h"
-#include "platform/run/errors.h"
+#include "platform/run/process_state.h"
 #include "platform/run/routine_runner.h"
-#include "platform/run/run_control.h"
-#include "platform/screen/fonts.h"
 #include "platform/screen/screen_detail.h"
 #include "platform/window_seam.h"
 
@@ -84,11 +81,7 @@ std::optional<std::string> read_file(const std::filesystem::path& path) {
 
 void reset_platform_state(platform::Host* host) {
   reset_program_values();
-  platform::reset_error_state();
-  platform::reset_run_control();
-  platform::reset_text_screen();
-  platform::reset_fonts();
-  platform::close_all_files();
+  platform::reset_process_state();
   platform::install_host(host);
 }
 

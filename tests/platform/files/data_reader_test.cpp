@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/run/errors.h"
+#include "platform/run/process_state.h"
 
 namespace {
 
@@ -14,8 +15,8 @@ uint32_t bits(float value) { return std::bit_cast<uint32_t>(value); }
 
 class DataReaderTest : public ::testing::Test {
  protected:
-  void SetUp() override { platform::reset_error_state(); }
-  void TearDown() override { platform::reset_error_state(); }
+  void SetUp() override { platform::reset_process_state(); }
+  void TearDown() override { platform::reset_process_state(); }
 
   // Reads one number item from the start of `text`; the error it raised, if any.
   float number(const std::string& text) {

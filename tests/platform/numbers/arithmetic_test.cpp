@@ -6,12 +6,13 @@
 #include <limits>
 
 #include "platform/run/errors.h"
+#include "platform/run/process_state.h"
 
 namespace {
 
 class ArithmeticTest : public ::testing::Test {
  protected:
-  void SetUp() override { platform::reset_error_state(); }
+  void SetUp() override { platform::reset_process_state(); }
 };
 
 TEST_F(ArithmeticTest, IntegralPowerOfASingleIsExact) {

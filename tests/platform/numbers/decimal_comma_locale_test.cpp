@@ -10,6 +10,7 @@
 #include "platform/files/data_reader.h"
 #include "platform/numbers/number_text.h"
 #include "platform/run/errors.h"
+#include "platform/run/process_state.h"
 #include "platform/screen/line_editor.h"
 #include "support/decimal_comma_locale.h"
 
@@ -18,14 +19,14 @@ namespace {
 class DecimalCommaLocale : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::reset_error_state();
+    platform::reset_process_state();
     std::string missing = testing_support::set_decimal_comma_locale();
     if (!missing.empty()) GTEST_SKIP() << missing;
     ASSERT_EQ(std::strtod("10.5", nullptr), 10.0) << "the locale should make the C library stop at the point";
   }
   void TearDown() override {
     testing_support::restore_c_locale();
-    platform::reset_error_state();
+    platform::reset_process_state();
   }
 };
 

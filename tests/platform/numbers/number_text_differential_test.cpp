@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/numbers/number_text.h"
-#include "platform/run/errors.h"
+#include "platform/run/process_state.h"
 #include "support/written_numbers.h"
 
 namespace {
@@ -33,7 +33,7 @@ void expect_same(long double value, long double expected, const std::string& tex
 }
 
 TEST(TextToNumberDifferential, DecimalNumbersReadAsTheCLibraryReadsThem) {
-  platform::reset_error_state();
+  platform::reset_process_state();
   NumberWriter writer(3);
   const NumberStyle style{.signs = "+-", .exponent_letters = "EeDd", .max_digits = 24, .max_exponent = 400};
   for (int n = 0; n < kTexts; ++n) {
@@ -46,7 +46,7 @@ TEST(TextToNumberDifferential, DecimalNumbersReadAsTheCLibraryReadsThem) {
 }
 
 TEST(TextToNumberDifferential, RadixNumbersReadAsTheCLibraryReadsTheirDigits) {
-  platform::reset_error_state();
+  platform::reset_process_state();
   NumberWriter writer(4);
   for (int n = 0; n < kTexts; ++n) {
     testing_support::WrittenRadix w = writer.radix(true);

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "platform/run/errors.h"
+#include "platform/run/process_state.h"
 
 namespace {
 
 class NumberTextTest : public ::testing::Test {
  protected:
-  void SetUp() override { platform::reset_error_state(); }
-  void TearDown() override { platform::reset_error_state(); }
+  void SetUp() override { platform::reset_process_state(); }
+  void TearDown() override { platform::reset_process_state(); }
 };
 
 TEST_F(NumberTextTest, TextToNumberTakesTheNumberAtTheStart) {

@@ -8,6 +8,7 @@
 
 #include "platform/numbers/picture_field.h"
 #include "platform/run/errors.h"
+#include "platform/run/process_state.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr const char* kArmour = " [IBA#####% SAPI####% ESAPI####%]";
 
 class PictureTemplateTest : public ::testing::Test {
  protected:
-  void SetUp() override { platform::reset_error_state(); }
+  void SetUp() override { platform::reset_process_state(); }
 
   // One formatting statement: every value through the template in turn.
   static std::string statement(std::string_view picture, const std::vector<float>& values) {

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/run/attention.h"
+#include "platform/run/process_state.h"
 #include "platform/window_seam.h"
 
 namespace platform {
@@ -26,8 +27,8 @@ bool routine_waits_soon() {
 
 class RunControl : public ::testing::Test {
  protected:
-  void SetUp() override { reset_run_control(); }
-  void TearDown() override { reset_run_control(); }
+  void SetUp() override { reset_process_state(); }
+  void TearDown() override { reset_process_state(); }
 };
 
 TEST_F(RunControl, WaitingForKeyHoldsExactlyWhileTheWaitLasts) {
