@@ -26,8 +26,11 @@ struct ScreenFont {
 // stays for the rest of the process, so the pointer stays valid.
 const ScreenFont* find_screen_font(int handle);
 
-// Keys typed, one byte each, for the routine to take in order.
+// Keys typed, for the routine to take in order: one that gives a byte, and
+// one that gives none (an arrow, a function key), which ends a wait for any
+// key and types nothing.
 void push_key(unsigned char byte);
+void push_special_key();
 
 // Closing the window or Alt+F4; the Pause key or Ctrl+Num Lock.
 void request_end();

@@ -13,36 +13,43 @@ namespace {
 
 std::mutex g_mutex;
 std::condition_variable g_changed;
-std::deque<unsigned char> g_keys;
+std::deque<KeyEvent> g_keys;
 std::atomic<bool> g_waiting{false};
 
 }  // namespace
 
-void push_key(unsigned char byte) {
+namespace {
+
+void push(KeyEvent key) {
   {
     std::lock_guard lock(g_mutex);
-    g_keys.push_back(byte);
+    g_keys.push_back(key);
   }
   g_changed.notify_all();
 }
 
-bool take_key(unsigned char& byte) {
+}  // namespace
+
+void push_key(unsigned char byte) { push(byte_key(byte)); }
+void push_special_key() { push(special_key()); }
+
+bool take_key(KeyEvent& key) {
   std::lock_guard lock(g_mutex);
   if (g_keys.empty()) return false;
-  byte = g_keys.front();
+  key = g_keys.front();
   g_keys.pop_front();
   return true;
 }
 
-std::optional<unsigned char> wait_for_key_or_end() {
+std::optional<KeyEvent> wait_for_key_or_end() {
   std::unique_lock lock(g_mutex);
   g_waiting.store(true);
   g_changed.wait(lock, [] { return !g_keys.empty() || end_requested(); });
   g_waiting.store(false);
   if (end_requested()) return std::nullopt;
-  const unsigned char byte = g_keys.front();
+  const KeyEvent key = g_keys.front();
   g_keys.pop_front();
-  return byte;
+  return key;
 }
 
 bool waiting_for_key() { return g_waiting.load(); }

@@ -5,13 +5,15 @@
 
 #include <optional>
 
+#include "platform/run/key_event.h"
+
 namespace platform {
 
 // The next key pushed, if any.
-bool take_key(unsigned char& byte);
+bool take_key(KeyEvent& key);
 // Blocks until a key comes or an end is requested: the key, or nothing once
 // an end is requested. waiting_for_key() holds meanwhile.
-std::optional<unsigned char> wait_for_key_or_end();
+std::optional<KeyEvent> wait_for_key_or_end();
 void discard_keys();
 
 bool end_requested();

@@ -41,7 +41,7 @@ void fatal_error(int number, const char* caption) {
   halt_program_thread(kExitFailed);
 }
 
-unsigned char wait_for_key() {
+KeyEvent wait_for_key() {
   const auto key = wait_for_key_or_end();
   if (!key) halt_program_thread(kExitNormal);
   return *key;

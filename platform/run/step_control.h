@@ -5,6 +5,7 @@
 
 #include "platform/run/attention.h"
 #include "platform/run/exit_codes.h"
+#include "platform/run/key_event.h"
 
 namespace platform {
 
@@ -29,8 +30,8 @@ struct ProgramHalt {
 // ("Critical Error #1").
 [[noreturn]] void fatal_error(int number, const char* caption = "Critical Error");
 
-// The next key. A request to end, made before or while it waits, halts the
-// routine's thread instead.
-unsigned char wait_for_key();
+// The next key, with a byte or without. A request to end, made before or
+// while it waits, halts the routine's thread instead.
+KeyEvent wait_for_key();
 
 }  // namespace platform

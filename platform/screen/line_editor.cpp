@@ -18,7 +18,8 @@ constexpr unsigned char kEnter = 13;
 constexpr unsigned char kBackspace = 8;
 constexpr unsigned char kTab = 9;
 constexpr unsigned char kBell = 7;
-// Ctrl+Space and Ctrl+@ type it; keys without a byte never reach the queue.
+// Ctrl+Space and Ctrl+@ type it: a key of its own, unlike the keys that give
+// no byte, which never reach edit_line.
 constexpr unsigned char kNul = 0;
 
 // The decimal exponents of the leading digits of the largest and the
@@ -200,7 +201,9 @@ void input_values(float& target) {
   if (error_pending()) return;
   std::string line;
   while (true) {
-    unsigned char key = wait_for_key();
+    const KeyEvent typed = wait_for_key();
+    if (typed.special) continue;  // arrows, function keys: they type nothing
+    const unsigned char key = typed.byte;
     if (key == kEnter) break;
     if (key == kBell) {
       print_string(std::string_view("\a", 1), false);

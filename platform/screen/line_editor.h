@@ -24,7 +24,8 @@ std::string edit_line(std::string_view line, unsigned char key);
 
 // Edits a line at the cursor from the keys until Enter, then stores its value
 // in the target and ends the screen line. Every byte is one key, byte 0 (a
-// refused key) included. A request to end while it waits halts the routine.
+// refused key) included; keys that give no byte are ignored. A request to
+// end while it waits halts the routine.
 void input_values(float& target);
 
 }  // namespace platform

@@ -168,6 +168,10 @@ void on_special(int key, int, int) {
     case KeyMeaning::kPause:
       if (!g.dialog) request_pause();
       break;
+    case KeyMeaning::kKey:
+      // A dialog takes only the keys of its buttons.
+      if (!g.dialog) push_special_key();
+      break;
     case KeyMeaning::kNone:
       break;
   }

@@ -50,7 +50,7 @@ TEST(ProcessState, OneResetBringsBackEveryPartAsInANewProcess) {
   EXPECT_FALSE(platform::end_requested());
   EXPECT_FALSE(platform::pause_requested());
   EXPECT_FALSE(platform::attention());
-  unsigned char key;
+  platform::KeyEvent key;
   EXPECT_FALSE(platform::take_key(key));
   EXPECT_NE(&platform::host(), &host);
   EXPECT_EQ(platform::find_screen_font(32), nullptr);

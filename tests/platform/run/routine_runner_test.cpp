@@ -116,20 +116,26 @@ TEST(ClosingPrompt, WaitsForAKeyPressedAfterThePrompt) {
 }
 
 // The key comes the moment the prompt is on the screen, before the routine
-// has gone on to wait: it must end the wait all the same.
+// has gone on to wait: it must end the wait all the same, and so must a key
+// that gives no byte (an arrow, a function key).
+void (*g_press)() = nullptr;
+
 TEST(ClosingPrompt, AKeyPressedAsThePromptShowsIsKept) {
-  RunOptions options;
-  options.routine = [] {
-    platform::watch_screen([](const platform::ScreenSnapshot& screen) {
-      if (trimmed_row_text(screen, 25) == "Press any key to continue") platform::push_key('k');
-    });
-    platform::end_program();
-  };
-  options.key_at_closing_prompt = false;
-  options.timeout = std::chrono::milliseconds(2000);
-  RunResult result = run_routine_headless(options);
-  EXPECT_FALSE(result.timed_out);
-  EXPECT_EQ(result.exit_code, platform::kExitNormal);
+  for (void (*press)() : {+[] { platform::push_key('k'); }, +[] { platform::push_special_key(); }}) {
+    g_press = press;
+    RunOptions options;
+    options.routine = [] {
+      platform::watch_screen([](const platform::ScreenSnapshot& screen) {
+        if (trimmed_row_text(screen, 25) == "Press any key to continue") g_press();
+      });
+      platform::end_program();
+    };
+    options.key_at_closing_prompt = false;
+    options.timeout = std::chrono::milliseconds(2000);
+    RunResult result = run_routine_headless(options);
+    EXPECT_FALSE(result.timed_out);
+    EXPECT_EQ(result.exit_code, platform::kExitNormal);
+  }
 }
 
 TEST(ClosingPrompt, AKeyEndsTheRunNormally) {

@@ -36,14 +36,19 @@ TEST_F(RunControl, WaitingForKeyHoldsExactlyWhileTheWaitLasts) {
   auto waited = std::async(std::launch::async, [] { return wait_for_key_or_end(); });
   EXPECT_TRUE(routine_waits_soon());
   push_key('a');
-  EXPECT_EQ(waited.get(), std::optional<unsigned char>('a'));
+  EXPECT_EQ(waited.get(), byte_key('a'));
   EXPECT_FALSE(waiting_for_key());
 }
 
+// Byte 0 is a key of its own; a key without a byte is told apart from it.
 TEST_F(RunControl, KeysComeInTheOrderTyped) {
-  for (unsigned char key : {'1', '\0', '2'}) push_key(key);
-  for (unsigned char key : {'1', '\0', '2'}) EXPECT_EQ(wait_for_key_or_end(), std::optional<unsigned char>(key));
-  unsigned char key;
+  push_key('1');
+  push_key('\0');
+  push_special_key();
+  push_key('2');
+  for (KeyEvent key : {byte_key('1'), byte_key('\0'), special_key(), byte_key('2')})
+    EXPECT_EQ(wait_for_key_or_end(), key);
+  KeyEvent key;
   EXPECT_FALSE(take_key(key));
 }
 

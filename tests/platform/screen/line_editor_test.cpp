@@ -156,6 +156,24 @@ TEST_F(InputValues, ByteZeroIsOneRefusedKey) {
   EXPECT_EQ(testing_support::trimmed_row_text(platform::snapshot_screen(), 1), "56");
 }
 
+// Arrows and function keys give no byte: the line editor ignores them, and
+// byte 0 stays a refused key of its own.
+TEST_F(InputValues, KeysWithoutAByteAreIgnored) {
+  platform::push_special_key();
+  platform::push_key('5');
+  platform::push_special_key();
+  platform::push_key('\0');
+  platform::push_special_key();
+  platform::push_key('6');
+  platform::push_key('\r');
+  float target = -1;
+  platform::input_values(target);
+  EXPECT_EQ(target, 56.0f);
+  EXPECT_EQ(testing_support::trimmed_row_text(platform::snapshot_screen(), 1), "56");
+  platform::KeyEvent left;
+  EXPECT_FALSE(platform::take_key(left));
+}
+
 TEST_F(InputValues, ARequestToEndHaltsTheWait) {
   std::thread closer([] {
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
@@ -175,7 +193,7 @@ TEST_F(InputValues, DoesNothingWhileAnErrorIsPending) {
   float target = 3;
   platform::input_values(target);
   EXPECT_EQ(target, 3.0f);
-  unsigned char key;
+  platform::KeyEvent key;
   EXPECT_TRUE(platform::take_key(key));  // the key was not read
 }
 

@@ -187,7 +187,9 @@ TEST(GlyphSet, ATrueTypeFontIsRenderedIntoCellsOfItsSize) {
   EXPECT_TRUE(GlyphSet::from_font(broken).empty());
 }
 
-TEST(Keyboard, OnlyAltF4AndCtrlNumLockMeanAnything) {
+// Every special key is a key to the routine, but for Alt+F4 and Ctrl+Num
+// Lock, which the window handles, and the modifiers and locks pressed alone.
+TEST(Keyboard, SpecialKeysAreKeysButForTheWindowsOwnAndModifiersAlone) {
   struct Case {
     int key;
     int modifiers;
@@ -195,12 +197,21 @@ TEST(Keyboard, OnlyAltF4AndCtrlNumLockMeanAnything) {
   };
   for (Case c : {Case{GLUT_KEY_F4, GLUT_ACTIVE_ALT, KeyMeaning::kEnd},
                  Case{GLUT_KEY_F4, GLUT_ACTIVE_ALT | GLUT_ACTIVE_SHIFT, KeyMeaning::kEnd},
-                 Case{GLUT_KEY_F4, 0, KeyMeaning::kNone}, Case{GLUT_KEY_F4, GLUT_ACTIVE_CTRL, KeyMeaning::kNone},
                  Case{GLUT_KEY_NUM_LOCK, GLUT_ACTIVE_CTRL, KeyMeaning::kPause},
-                 Case{GLUT_KEY_NUM_LOCK, 0, KeyMeaning::kNone}, Case{GLUT_KEY_LEFT, 0, KeyMeaning::kNone},
-                 Case{GLUT_KEY_F1, GLUT_ACTIVE_ALT, KeyMeaning::kNone},
+                 Case{GLUT_KEY_F4, 0, KeyMeaning::kKey}, Case{GLUT_KEY_F4, GLUT_ACTIVE_CTRL, KeyMeaning::kKey},
+                 Case{GLUT_KEY_F1, GLUT_ACTIVE_ALT, KeyMeaning::kKey}, Case{GLUT_KEY_F12, 0, KeyMeaning::kKey},
+                 Case{GLUT_KEY_LEFT, 0, KeyMeaning::kKey}, Case{GLUT_KEY_DOWN, GLUT_ACTIVE_SHIFT, KeyMeaning::kKey},
+                 Case{GLUT_KEY_PAGE_UP, 0, KeyMeaning::kKey}, Case{GLUT_KEY_HOME, 0, KeyMeaning::kKey},
+                 Case{GLUT_KEY_INSERT, 0, KeyMeaning::kKey}, Case{GLUT_KEY_DELETE, 0, KeyMeaning::kKey},
+                 Case{GLUT_KEY_BEGIN, 0, KeyMeaning::kKey},
+                 Case{GLUT_KEY_NUM_LOCK, 0, KeyMeaning::kNone},
                  Case{GLUT_KEY_SHIFT_L, GLUT_ACTIVE_SHIFT, KeyMeaning::kNone},
-                 Case{GLUT_KEY_ALT_L, GLUT_ACTIVE_ALT, KeyMeaning::kNone}})
+                 Case{GLUT_KEY_SHIFT_R, GLUT_ACTIVE_SHIFT, KeyMeaning::kNone},
+                 Case{GLUT_KEY_CTRL_L, GLUT_ACTIVE_CTRL, KeyMeaning::kNone},
+                 Case{GLUT_KEY_CTRL_R, GLUT_ACTIVE_CTRL, KeyMeaning::kNone},
+                 Case{GLUT_KEY_ALT_L, GLUT_ACTIVE_ALT, KeyMeaning::kNone},
+                 Case{GLUT_KEY_ALT_R, GLUT_ACTIVE_ALT, KeyMeaning::kNone},
+                 Case{GLUT_KEY_SUPER_L, 0, KeyMeaning::kNone}, Case{GLUT_KEY_SUPER_R, 0, KeyMeaning::kNone}})
     EXPECT_EQ(special_key_meaning(c.key, c.modifiers), c.meaning) << "key " << c.key << " modifiers " << c.modifiers;
 }
 
