@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/window/builtin_font.h"
+#include "platform/window/glyph_set.h"
 
 namespace platform {
 namespace {
@@ -40,18 +41,18 @@ void outline(Frame& frame, const Rect& r, uint32_t colour) {
   fill(frame, {r.x + r.width - 1, r.y, 1, r.height}, colour);
 }
 
+// In the built-in font, whatever font the screen has.
 void draw_text(Frame& frame, int x0, int y0, const std::string& text, uint32_t colour) {
+  static const GlyphSet glyphs = GlyphSet::builtin();
   for (size_t i = 0; i < text.size(); ++i) {
     const auto byte = static_cast<uint8_t>(text[i]);
-    for (int y = 0; y < kCharHeight; ++y) {
-      const uint8_t bits = builtin_font_row(byte, y);
+    for (int y = 0; y < kCharHeight; ++y)
       for (int x = 0; x < kCharWidth; ++x) {
         const int px = x0 + static_cast<int>(i) * kCharWidth + x;
         const int py = y0 + y;
-        if ((bits & (0x80 >> x)) && px >= 0 && px < frame.width && py >= 0 && py < frame.height)
+        if (glyphs.ink(byte, x, y) && px >= 0 && px < frame.width && py >= 0 && py < frame.height)
           frame.at(px, py) = colour;
       }
-    }
   }
 }
 

@@ -44,32 +44,32 @@ struct WindowState {
   bool window_gone = false;
 };
 
-WindowState g;
+WindowState g_window;
 
 const GlyphSet& glyphs_for(int handle) {
-  auto found = g.glyph_sets.find(handle);
-  if (found != g.glyph_sets.end()) return found->second;
+  auto found = g_window.glyph_sets.find(handle);
+  if (found != g_window.glyph_sets.end()) return found->second;
   const ScreenFont* font = handle == kBuiltInFontHandle ? nullptr : find_screen_font(handle);
   GlyphSet set = font ? GlyphSet::from_font(*font) : GlyphSet::builtin();
   if (set.empty()) set = GlyphSet::builtin();
-  return g.glyph_sets.emplace(handle, std::move(set)).first->second;
+  return g_window.glyph_sets.emplace(handle, std::move(set)).first->second;
 }
 
 void refresh_dialog() {
-  const uint64_t serial = g.host->serial();
-  if (serial == g.dialog_serial) return;
-  g.dialog_serial = serial;
-  g.dialog = g.host->open_dialog();
+  const uint64_t serial = g_window.host->serial();
+  if (serial == g_window.dialog_serial) return;
+  g_window.dialog_serial = serial;
+  g_window.dialog = g_window.host->open_dialog();
 }
 
 // Whether the screen or the dialog moved since the last look; cheap, unlike
 // a snapshot.
 bool screen_moved() {
   const uint64_t generation = screen_generation();
-  const uint64_t serial = g.host->serial();
-  const bool moved = generation != g.seen_generation || serial != g.seen_serial;
-  g.seen_generation = generation;
-  g.seen_serial = serial;
+  const uint64_t serial = g_window.host->serial();
+  const bool moved = generation != g_window.seen_generation || serial != g_window.seen_serial;
+  g_window.seen_generation = generation;
+  g_window.seen_serial = serial;
   return moved;
 }
 
@@ -78,11 +78,12 @@ bool screen_moved() {
 void refresh_picture() {
   refresh_dialog();
   const ScreenSnapshot snapshot = snapshot_screen();
-  const std::vector<RowBand> bands = g.picture.update(snapshot, glyphs_for(snapshot.font_handle), g.dialog);
-  const Frame& frame = g.picture.frame();
-  if (frame.width != g.width || frame.height != g.height) glutReshapeWindow(frame.width, frame.height);
+  const std::vector<RowBand> bands =
+      g_window.picture.update(snapshot, glyphs_for(snapshot.font_handle), g_window.dialog);
+  const Frame& frame = g_window.picture.frame();
+  if (frame.width != g_window.width || frame.height != g_window.height) glutReshapeWindow(frame.width, frame.height);
   if (!bands.empty()) {
-    g.texture.upload(frame, bands);
+    g_window.texture.upload(frame, bands);
     glutPostRedisplay();
   }
 }
@@ -91,45 +92,45 @@ void on_timer(int chain);
 
 void schedule_tick() {
   const auto now = TickPace::Clock::now();
-  const auto delay = g.pace.next(now);
-  g.next_tick = now + delay;
-  glutTimerFunc(static_cast<unsigned>(delay.count()), on_timer, ++g.tick_chain);
+  const auto delay = g_window.pace.next(now);
+  g_window.next_tick = now + delay;
+  glutTimerFunc(static_cast<unsigned>(delay.count()), on_timer, ++g_window.tick_chain);
 }
 
 // Input is about to change the screen: look sooner than the idle pace would.
 void stir() {
   const auto now = TickPace::Clock::now();
-  g.pace.stir(now);
-  if (g.next_tick > now + g.pace.next(now)) schedule_tick();
+  g_window.pace.stir(now);
+  if (g_window.next_tick > now + g_window.pace.next(now)) schedule_tick();
 }
 
 void take_pause_key() {
-  if (g.pause_key.pressed() && !g.dialog) request_pause();
+  if (g_window.pause_key.pressed() && !g_window.dialog) request_pause();
 }
 
 void on_timer(int chain) {
-  if (g.window_gone || chain != g.tick_chain) return;
-  if (g.routine_finished->load()) {
+  if (g_window.window_gone || chain != g_window.tick_chain) return;
+  if (g_window.routine_finished->load()) {
     glutLeaveMainLoop();
     return;
   }
   take_pause_key();
   const bool moved = screen_moved();
-  const bool routine_waits = waiting_for_key() || g.host->asking();
-  if (g.pace.draw_now(TickPace::Clock::now(), moved, routine_waits)) refresh_picture();
+  const bool routine_waits = waiting_for_key() || g_window.host->asking();
+  if (g_window.pace.draw_now(TickPace::Clock::now(), moved, routine_waits)) refresh_picture();
   schedule_tick();
 }
 
 void on_display() {
-  g.texture.draw(g.width, g.height);
+  g_window.texture.draw(g_window.width, g_window.height);
   // Connecting takes a few milliseconds that the first picture need not
   // wait for; nobody presses Pause before seeing anything.
-  if (!g.picture.frame().pixels.empty()) g.pause_key.watch_current_window();
+  if (!g_window.picture.frame().pixels.empty()) g_window.pause_key.watch_current_window();
 }
 
 void on_reshape(int width, int height) {
-  g.width = width;
-  g.height = height;
+  g_window.width = width;
+  g_window.height = height;
   glutPostRedisplay();
 }
 
@@ -137,12 +138,12 @@ void on_reshape(int width, int height) {
 // the process without it should it be stuck.
 void end_the_run() {
   request_end();
-  g.host->close();
+  g_window.host->close();
   glutLeaveMainLoop();
 }
 
 void on_close() {
-  g.window_gone = true;
+  g_window.window_gone = true;
   end_the_run();
 }
 
@@ -150,9 +151,9 @@ void on_keyboard(unsigned char byte, int, int) {
   // A Pause pressed before this key must hold the run before the key counts.
   take_pause_key();
   stir();
-  if (g.dialog) {
-    const int button = dialog_button_for_key(*g.dialog, byte);
-    if (button >= 0) g.host->answer(button);
+  if (g_window.dialog) {
+    const int button = dialog_button_for_key(*g_window.dialog, byte);
+    if (button >= 0) g_window.host->answer(button);
     return;
   }
   push_key(byte);
@@ -166,11 +167,11 @@ void on_special(int key, int, int) {
       end_the_run();
       break;
     case KeyMeaning::kPause:
-      if (!g.dialog) request_pause();
+      if (!g_window.dialog) request_pause();
       break;
     case KeyMeaning::kKey:
       // A dialog takes only the keys of its buttons.
-      if (!g.dialog) push_special_key();
+      if (!g_window.dialog) push_special_key();
       break;
     case KeyMeaning::kNone:
       break;
@@ -178,20 +179,20 @@ void on_special(int key, int, int) {
 }
 
 void on_mouse(int button, int state, int x, int y) {
-  if (!g.dialog || button != GLUT_LEFT_BUTTON || state != GLUT_UP) return;
-  const Frame& frame = g.picture.frame();
-  const int pressed = dialog_button_at(*g.dialog, frame.width, frame.height, x, y);
+  if (!g_window.dialog || button != GLUT_LEFT_BUTTON || state != GLUT_UP) return;
+  const Frame& frame = g_window.picture.frame();
+  const int pressed = dialog_button_at(*g_window.dialog, frame.width, frame.height, x, y);
   if (pressed >= 0) {
     stir();
-    g.host->answer(pressed);
+    g_window.host->answer(pressed);
   }
 }
 
 }  // namespace
 
 bool run_window(WindowHost& host, const std::atomic<bool>& routine_finished) {
-  g.host = &host;
-  g.routine_finished = &routine_finished;
+  g_window.host = &host;
+  g_window.routine_finished = &routine_finished;
 
   // Let the close button end the loop rather than the process, so that main
   // can wait for the routine's thread before anything is torn down.
@@ -217,9 +218,9 @@ bool run_window(WindowHost& host, const std::atomic<bool>& routine_finished) {
   glutSpecialFunc(on_special);
   glutMouseFunc(on_mouse);
   glutCloseFunc(on_close);
-  g.texture.create();
-  g.pace.stir(TickPace::Clock::now());  // the routine is printing its first screen
-  glutTimerFunc(0, on_timer, g.tick_chain);
+  g_window.texture.create();
+  g_window.pace.stir(TickPace::Clock::now());  // the routine is printing its first screen
+  glutTimerFunc(0, on_timer, g_window.tick_chain);
   glutMainLoop();
   return true;
 }
