@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <map>
 #include <memory>
@@ -29,16 +28,22 @@ constexpr const char* kSystemFontFolder = "C:/Windows/Fonts/";
 std::mutex g_mutex;
 std::map<int, std::unique_ptr<LoadedFont>> g_fonts;
 
+// The style words are ASCII, and so are their blanks and letter case: the
+// C library's would follow the process locale, in which "italic" need not
+// be "ITALIC" in capitals (in a Turkish one it is not).
+bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+char capital(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 std::string_view trimmed(std::string_view word) {
-  while (!word.empty() && std::isspace(static_cast<unsigned char>(word.front()))) word.remove_prefix(1);
-  while (!word.empty() && std::isspace(static_cast<unsigned char>(word.back()))) word.remove_suffix(1);
+  while (!word.empty() && is_blank(word.front())) word.remove_prefix(1);
+  while (!word.empty() && is_blank(word.back())) word.remove_suffix(1);
   return word;
 }
 
 bool same_word(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != b[i]) return false;
+    if (capital(a[i]) != b[i]) return false;
   return true;
 }
 
