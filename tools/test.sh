@@ -25,7 +25,20 @@ cmake --build build-sanitize --target unit_tests -j"$jobs"
 # and once losing its X server at the question.
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBORVANE_TSAN=ON >/dev/null
 cmake --build build-tsan --target unit_tests borvane send_delete_window send_keys dialog_probe -j"$jobs"
-export TSAN_OPTIONS="halt_on_error=1 suppressions='$PWD/tests/desktop/tsan_suppressions.txt' ${TSAN_OPTIONS:-}"
+# The sanitizers read an option's value in single or double quotes, without
+# escapes: the path goes in the kind of quote it does not hold, or, holding
+# both, is copied to where it holds neither.
+suppressions=$PWD/tests/desktop/tsan_suppressions.txt
+case $suppressions in
+  *\'*\"* | *\"*\'*)
+    tsan_dir=$(mktemp -d /tmp/borvane-tsan.XXXXXX)
+    trap 'rm -rf "$tsan_dir"' EXIT
+    cp "$suppressions" "$tsan_dir/"
+    suppressions="'$tsan_dir/tsan_suppressions.txt'" ;;
+  *\'*) suppressions="\"$suppressions\"" ;;
+  *) suppressions="'$suppressions'" ;;
+esac
+export TSAN_OPTIONS="halt_on_error=1 suppressions=$suppressions ${TSAN_OPTIONS:-}"
 (cd build-tsan && ctest --output-on-failure -j"$jobs" -L unit)
 (cd build-tsan && ctest --output-on-failure -j2 -R '^desktop_(answer_and_close|display_lost)$')
 
