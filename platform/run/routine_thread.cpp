@@ -4,7 +4,6 @@
 
 #include "platform/files/file_output.h"
 #include "platform/run/routine_runner.h"
-#include "platform/run/run_control.h"
 #include "platform/window_seam.h"
 
 namespace platform {

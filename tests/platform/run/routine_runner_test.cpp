@@ -7,7 +7,6 @@
 
 #include "platform/run/end_program.h"
 #include "platform/run/errors.h"
-#include "platform/run/run_control.h"
 #include "platform/run/step_control.h"
 #include "platform/screen/screen_detail.h"
 #include "platform/screen/text_screen.h"
