@@ -1,5 +1,5 @@
-// What the screen's own files call of one another, and what the tests reach
-// for; not for the routine.
+// What the screen's own files call of one another, and what the platform's
+// reset and the tests reach for; not for the routine.
 #pragma once
 
 #include <functional>
@@ -39,7 +39,7 @@ struct LoadedFont : ScreenFont {
 // The loaded font of a handle, as find_screen_font.
 const LoadedFont* find_font(int handle);
 
-// Forgets every loaded font.
+// Forgets every loaded font, for the platform's reset.
 void reset_fonts();
 
 }  // namespace platform
