@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +14,8 @@
 #include "calculator/result_file_fixture.h"
 #include "calculator/wound_multiplier.h"
 #include "platform/screen/text_screen.h"
+#include "support/golden_file.h"
+#include "support/text_file.h"
 
 namespace {
 
@@ -55,13 +54,6 @@ const OutputTargets kTargets = {
     "3",
 };
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(text.substr(start, end - start));
-  return lines;
-}
-
 std::string trimmed(std::string s) {
   s.erase(0, s.find_first_not_of(' '));
   return s;
@@ -84,7 +76,7 @@ class BuiltInListingTest : public ResultFileTest {
     ASSERT_EQ(AmmoCount, 389.0f);
     ListingLoop();
     ASSERT_TRUE(host_.captions.empty());
-    lines_ = lines_of(written());
+    lines_ = testing_support::lines_of(written());
     for (const std::string& line : lines_)
       if (!line.empty()) results_.push_back(line);
   }
@@ -119,9 +111,7 @@ TEST_F(BuiltInListingTest, FileShape) {
 }
 
 TEST_F(BuiltInListingTest, MatchesTheGoldenFile) {
-  std::ifstream in(std::filesystem::path(BORVANE_SOURCE_DIR) / "tests/golden/Ammo_10.5.txt", std::ios::binary);
-  std::string golden{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  EXPECT_TRUE(written() == golden) << "differs from tests/golden/Ammo_10.5.txt";
+  EXPECT_TRUE(testing_support::is_golden_file(written()));
 }
 
 TEST_F(BuiltInListingTest, WorkedLinesStandInTheFile) {
@@ -158,8 +148,9 @@ TEST_F(BuiltInListingTest, ListingOrderOfTheCatalogueRows) {
   for (std::size_t c : {0, 1, 2, 3, 5}) firsts.push_back(blocks[c].front());
   EXPECT_EQ(firsts, (std::vector<std::size_t>{109, 229, 298, 303, 302}));
 
-  // Steps 108 and 109 of class 1: row 3, first in the catalogue, comes after
-  // row 381 because its 10.9 mm belong to step 109 only in single precision.
+  // Class 1 from 10.8 mm to 10.9 mm: row 3, first in the catalogue, comes
+  // after row 381 because its 10.9 mm fall in the tenth of 10.9 only when ten
+  // times the diameter is rounded to single.
   std::vector<std::size_t> steps_108_109 = {169, 250, 375, 376, 377, 378, 379, 380, 381, 3,   48,  49,  50,
                                             51,  52,  53,  54,  55,  56,  139, 140, 165, 166, 167, 168};
   const std::vector<std::size_t>& class_1 = blocks[0];
