@@ -90,9 +90,17 @@ TEST(ResultFileRun, LargeValuesWidenTheColumnsOfTheirRows) {
     }
   }
 
+  // Row 272's dice column is the first to reach 100 dice.
   RunResult at_56_96 = run_with_answer("56.96");
   ASSERT_TRUE(at_56_96.ammo_txt);
-  EXPECT_EQ(line_starting(result_lines(*at_56_96.ammo_txt), "TRAV 4mm VRF Gauss Gun ").substr(40, 5), "%100D");
+  lines = result_lines(*at_56_96.ammo_txt);
+  std::string row_272 = line_starting(lines, "TRAV 4mm VRF Gauss Gun ");
+  EXPECT_EQ(row_272.substr(40, 5), "%100D");
+  for (const std::string& line : lines) {
+    if (line != row_272) {
+      EXPECT_EQ(line.substr(40, 5).find('%'), std::string::npos) << line;
+    }
+  }
 }
 
 // The largest value the question takes: the damages leave the range of the
