@@ -8,8 +8,6 @@
 //
 // Without a rows file it reports on the built-in text.
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -125,14 +123,14 @@ int first_hundred(bool wound) {
   return low;
 }
 
+// Row n at index n, index 0 unused.
 std::vector<Outcome> outcomes_by_row(const fs::path& scratch) {
   const float listed_at = ComparativeValue;
-  std::vector<Outcome> outcomes;
-  for (const testing_support::ListedRow& row : testing_support::rows_listed_alone(scratch))
-    outcomes.push_back({row});
-  testing_support::list_each_row_alone(scratch, [&](std::size_t n, const std::string&) {
-    outcomes[n].dice_overflow_cv = first_hundred(false);
-    outcomes[n].wound_overflow_cv = outcomes[n].wound_mult == 1.0f ? 0 : first_hundred(true);
+  std::vector<Outcome> outcomes(1);
+  testing_support::list_each_row_alone(scratch, [&](std::size_t, const std::string& line) {
+    Outcome& o = outcomes.emplace_back(Outcome{testing_support::listed_row(line)});
+    o.dice_overflow_cv = first_hundred(false);
+    o.wound_overflow_cv = o.wound_mult == 1.0f ? 0 : first_hundred(true);
     ComparativeValue = listed_at;
   });
   return outcomes;

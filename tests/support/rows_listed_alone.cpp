@@ -44,12 +44,14 @@ void list_each_row_alone(const std::filesystem::path& scratch,
   }
 }
 
+ListedRow listed_row(const std::string& line) {
+  return {line,         CurDiameter, CurVelocity,    CurBulletWeight, CurEnergy,     CurBulletFactor, StruckArea,
+          DamagePoints, DamageDice,  CurCaliberInch, WoundMult,       EnergyDensity, PenText};
+}
+
 std::vector<ListedRow> rows_listed_alone(const std::filesystem::path& scratch) {
   std::vector<ListedRow> rows(1);
-  list_each_row_alone(scratch, [&](std::size_t, const std::string& line) {
-    rows.push_back({line, CurDiameter, CurVelocity, CurBulletWeight, CurEnergy, CurBulletFactor, StruckArea, DamagePoints, DamageDice,
-                    CurCaliberInch, WoundMult, EnergyDensity, PenText});
-  });
+  list_each_row_alone(scratch, [&](std::size_t, const std::string& line) { rows.push_back(listed_row(line)); });
   return rows;
 }
 

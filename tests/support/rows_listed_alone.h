@@ -31,6 +31,9 @@ struct ListedRow {
   std::string band;
 };
 
+// What the listing has left behind, with the row's line: for a visit.
+ListedRow listed_row(const std::string& line);
+
 // Row n at index n, index 0 unused.
 std::vector<ListedRow> rows_listed_alone(const std::filesystem::path& scratch);
 
