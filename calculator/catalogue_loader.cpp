@@ -115,7 +115,8 @@ void print_count() {
   platform::print_string(item, false);
 }
 
-// Items 1 to 11, counting the given velocity, energy and weight as read.
+// The eleven numbers of the row, counting the given velocity, energy and
+// weight as read.
 void read_numbers(int64_t n) {
   const std::pair<std::vector<float>*, Step> items[] = {
       {&AmmoDiameter, kDiameterStep},       {&AmmoCaseLength, kCaseLengthStep},

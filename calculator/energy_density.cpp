@@ -95,7 +95,7 @@ static float percentage_of(float limit) {
   return 100.0f * share;
 }
 
-void ArmourField() {
+void armour_field() {
   using platform::end_of_step;
 
   SapiLimit = 6863.0f;
@@ -109,7 +109,7 @@ void ArmourField() {
   end_of_step(kArmourFieldStep);
 }
 
-void PenetrationColumn() {
+void penetration_column() {
   write_result_piece(" ");
   write_result_piece(PenText);
   write_result_piece(platform::spc_spaces(kPenetrationColumnWidth - static_cast<int>(PenText.size())), true);

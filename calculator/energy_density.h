@@ -28,8 +28,8 @@ void PenetrationBandTable();
 
 // ArmourTemplate filled with the three percentages, one
 // piece without line end.
-void ArmourField();
+void armour_field();
 
 // " ", PenText and blanks up to seven characters, the last piece carrying the
 // line's CR LF.
-void PenetrationColumn();
+void penetration_column();

@@ -24,14 +24,14 @@ static_assert(step_numbers::fits(step_numbers::kFileRowWriter, kAfterLastStep));
 }  // namespace
 
 // The name and its padding are one step: a failed name drops its blanks too.
-static void NameColumn() {
+static void name_column() {
   float padding = NameWidth - static_cast<float>(CurName.size());
   write_result_piece(CurName);
   write_result_piece(platform::spc_spaces(platform::round_to_int16(padding)));
   platform::end_of_step(kNameColumnStep);
 }
 
-static void FiguresField() {
+static void figures_field() {
   write_result_formatted(FiguresTemplate, {CurDiameter, CurBulletWeight, CurVelocity, CurEnergy, CurDataCount});
   platform::end_of_step(kFiguresFieldStep);
 }
@@ -42,12 +42,12 @@ void FileRowWriter() {
   DamageModel();
   DiceRounding(DamageDice);
   WoundMultiplierTable();
-  NameColumn();
+  name_column();
   DiceField();
   WoundDiceColumn();
-  FiguresField();
+  figures_field();
   EnergyDensityStep();
   PenetrationBandTable();
-  ArmourField();
-  PenetrationColumn();
+  armour_field();
+  penetration_column();
 }

@@ -68,13 +68,13 @@ constexpr float kDefaultComparativeValue = 10.5f;
 constexpr double kFirstDivisor = 1.9811;
 constexpr double kSecondDivisor = 9.0;
 
-void PrintRow(std::string_view text) {
+void print_row(std::string_view text) {
   platform::print_fit_check(text);
   platform::print_string(text, false);
   platform::print_string("", true);
 }
 
-void SetUpScreen() {
+void set_up_screen() {
   platform::set_palette_colour(1, platform::pack_rgb32(255, 255, 255));
   end_of_step(kPaletteStep);
   platform::set_text_colours(0, 1);
@@ -89,16 +89,16 @@ void SetUpScreen() {
   end_of_step(kFontSelectStep);
 }
 
-void ShowHelpText() {
+void show_help_text() {
   platform::clear_screen();
   end_of_step(kHelpTextStep);
   for (std::string_view row : HelpText) {
-    PrintRow(row);
+    print_row(row);
     end_of_step(kHelpTextStep);
   }
 }
 
-void AskComparativeValue() {
+void ask_comparative_value() {
   platform::print_string(" Comparative Value ", false);
   end_of_step(kQuestionStep);
   platform::input_values(ComparativeValue);
@@ -139,7 +139,7 @@ void run_catalogue_loader() {
 
 void work_after_answer() {
   rescale_comparative_value();
-  PrintRow("");
+  print_row("");
   end_of_step(kEmptyLineStep);
   run_catalogue_loader();
   ListingLoop();
@@ -148,11 +148,11 @@ void work_after_answer() {
 
 void MainProgram() {
   platform::prepare_floating_point();
-  SetUpScreen();
+  set_up_screen();
   open_output_file();
   set_constants();
-  ShowHelpText();
-  AskComparativeValue();
+  show_help_text();
+  ask_comparative_value();
   work_after_answer();
   platform::end_program();
 }

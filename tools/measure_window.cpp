@@ -8,12 +8,15 @@
 //   - Enter to prompt: from Return, sent to the window, until row 25 shows
 //     "Press any key to continue" (any ink); the drawing is watched with
 //     XDamage and read back with XGetImage;
-//   - of that, Enter to the last write of "Ammo.txt" in the program's
-//     folder (inotify), the work after Enter, for programs that write it.
+//   - with --split, of that, Enter to the last write of "Ammo.txt" in the
+//     program's folder (inotify), the work after Enter, for programs that
+//     write it. Watching each of its thousands of writes wakes this program
+//     as often and takes the processor from the program it watches, which
+//     makes Enter to prompt some 10 ms longer here; so it is asked for apart.
 // Then a blank ends the program. Medians are printed as Markdown tables, the
 // figures and their ratios (see print_tables).
 //
-//   measure_window [--rounds N] [--idle-seconds S] NAME:FOLDER:COMMAND...
+//   measure_window [--rounds N] [--idle-seconds S] [--split] NAME:FOLDER:COMMAND...
 //
 // COMMAND runs under /bin/sh in FOLDER. DISPLAY names the server.
 
@@ -88,10 +91,10 @@ class Watcher {
   Watcher(Display* display, int damage_event) : display_(display), damage_event_(damage_event) {}
 
   // Starts the program and waits for its window.
-  bool start(const Program& program) {
+  bool start(const Program& program, bool watch_writes) {
     drain_x();
     inotify_ = inotify_init1(IN_NONBLOCK);
-    inotify_add_watch(inotify_, program.folder.c_str(), IN_MODIFY);
+    if (watch_writes) inotify_add_watch(inotify_, program.folder.c_str(), IN_MODIFY);
     started_ = Clock::now();
     pid_ = fork();
     if (pid_ == 0) {
@@ -250,10 +253,10 @@ class Watcher {
   std::optional<Clock::time_point> last_write_;
 };
 
-Run measure(Display* display, int damage_event, const Program& program, double idle_seconds) {
+Run measure(Display* display, int damage_event, const Program& program, double idle_seconds, bool split) {
   Run run;
   Watcher watcher(display, damage_event);
-  if (!watcher.start(program)) {
+  if (!watcher.start(program, split)) {
     std::fprintf(stderr, "%s: no window\n", program.name.c_str());
     watcher.finish();
     return run;
@@ -362,6 +365,7 @@ void print_tables(const std::vector<Program>& programs, const std::vector<std::v
 int main(int argc, char** argv) {
   int rounds = 15;
   double idle_seconds = 3;
+  bool split = false;
   std::vector<Program> programs;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -369,10 +373,12 @@ int main(int argc, char** argv) {
       rounds = std::atoi(argv[++i]);
     } else if (arg == "--idle-seconds" && i + 1 < argc) {
       idle_seconds = std::atof(argv[++i]);
+    } else if (arg == "--split") {
+      split = true;
     } else {
       const size_t a = arg.find(':'), b = arg.find(':', a + 1);
       if (a == std::string::npos || b == std::string::npos) {
-        std::fprintf(stderr, "usage: %s [--rounds N] [--idle-seconds S] NAME:FOLDER:COMMAND...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--rounds N] [--idle-seconds S] [--split] NAME:FOLDER:COMMAND...\n", argv[0]);
         return 2;
       }
       programs.push_back({arg.substr(0, a), arg.substr(a + 1, b - a - 1), arg.substr(b + 1)});
@@ -392,7 +398,7 @@ int main(int argc, char** argv) {
   for (int round = 0; round < rounds; ++round)
     for (size_t k = 0; k < programs.size(); ++k) {
       const size_t i = (k + round) % programs.size();  // each goes first in turn
-      const Run run = measure(display, damage_event, programs[i], idle_seconds);
+      const Run run = measure(display, damage_event, programs[i], idle_seconds, split);
       runs[i].push_back(run);
       std::fprintf(stderr, "round %d %-6s question %6.1f ms  idle %5.2f%%  enter %6.1f ms  work %6.1f ms\n", round + 1,
                    programs[i].name.c_str(), run.question_ms, run.idle_cpu_percent, run.enter_ms, run.work_ms);

@@ -4,7 +4,7 @@
 # is named, under one private Xvfb, taking turns (tools/measure_window.cpp
 # says what is timed and how). Builds what it needs first.
 #
-#   bash tools/measure_window.sh [--old BUILD_DIR] [--rounds N] [--idle-seconds S]
+#   bash tools/measure_window.sh [--old BUILD_DIR] [--rounds N] [--idle-seconds S] [--split]
 #
 # BUILD_DIR is the build folder of another checkout (for instance main's),
 # holding its borvane and DroidSansMono.ttf.

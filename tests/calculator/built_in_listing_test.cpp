@@ -3,20 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "calculator/catalogue_loader.h"
-#include "calculator/damage_model.h"
-#include "calculator/energy_density.h"
 #include "calculator/listing_loop.h"
+#include "calculator/main_program.h"
 #include "calculator/result_file_fixture.h"
-#include "calculator/wound_multiplier.h"
 #include "platform/screen/text_screen.h"
+#include "support/golden_file.h"
+#include "support/text_file.h"
 
 namespace {
 
@@ -25,11 +21,7 @@ struct OutputTargets {
   std::map<std::string, int> dice_endings;         // by the last two characters
   std::map<std::string, int> below_one_die;        // " 1D-1" ...
   std::string largest_dice_field;
-  float largest_damage_dice;                       // to two decimals
-  std::map<float, int> wound_multipliers;
-  int multiplier_one_by_energy;
   std::map<std::string, int> bands;
-  float smallest_density, largest_density;
   std::string largest_iba, largest_sapi, largest_esapi;
   std::string largest_diameter, largest_weight, largest_velocity, largest_energy, largest_data_count;
 };
@@ -38,13 +30,8 @@ const OutputTargets kTargets = {
     {{"  ", 145}, {"+2", 89}, {"+1", 54}, {"-1", 39}, {"+3", 13}},
     {{" 1D-1", 32}, {" 1D-2", 10}, {" 1D-3", 3}, {" 1D-4", 4}},
     "18D+1",
-    18.38f,
-    {{0.5f, 61}, {1.0f, 152}, {1.5f, 54}, {1.6f, 66}, {1.8f, 22}, {1.9f, 20}, {2.0f, 14}},
-    94,
     {{"Nil", 125}, {"1-Nil", 106}, {"2-4-6", 60}, {"2-3-Nil", 46}, {"2-3-4", 24}, {"2-Nil", 21}, {"2-2-3", 5},
      {"2-2-2", 2}},
-    3.53677607f,
-    322288.75f,
     "30376",
     "4696",
     "4143",
@@ -54,13 +41,6 @@ const OutputTargets kTargets = {
     "55,135.0",
     "3",
 };
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(text.substr(start, end - start));
-  return lines;
-}
 
 std::string trimmed(std::string s) {
   s.erase(0, s.find_first_not_of(' '));
@@ -78,24 +58,13 @@ class BuiltInListingTest : public ResultFileTest {
   void SetUp() override {
     ResultFileTest::SetUp();
     platform::reset_text_screen();
-    GrainsToGrams = single_from_bits(0x3D84B54A);
-    CurBulletType = 1;
-    CatalogueLoader();
-    ASSERT_EQ(AmmoCount, 389.0f);
+    set_constants();
+    run_catalogue_loader();
     ListingLoop();
     ASSERT_TRUE(host_.captions.empty());
-    lines_ = lines_of(written());
+    lines_ = testing_support::lines_of(written());
     for (const std::string& line : lines_)
       if (!line.empty()) results_.push_back(line);
-  }
-
-  // Sets the current-row values of catalogue row n as the listing would, for
-  // the figures that the file does not show.
-  void select(std::size_t n) {
-    CurDiameter = AmmoDiameter[n];
-    CurEnergy = AmmoWorkEnergy[n];
-    CurBulletFactor = AmmoBulletFactor[n] == 0.0f ? 1.0f : AmmoBulletFactor[n];
-    if (AmmoYear[n] < 1900.0f) CurBulletFactor = 1.3f;
   }
 
   std::vector<std::string> lines_;
@@ -119,9 +88,7 @@ TEST_F(BuiltInListingTest, FileShape) {
 }
 
 TEST_F(BuiltInListingTest, MatchesTheGoldenFile) {
-  std::ifstream in(std::filesystem::path(BORVANE_SOURCE_DIR) / "tests/golden/Ammo_10.5.txt", std::ios::binary);
-  std::string golden{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  EXPECT_TRUE(written() == golden) << "differs from tests/golden/Ammo_10.5.txt";
+  EXPECT_TRUE(testing_support::is_golden_file(written()));
 }
 
 TEST_F(BuiltInListingTest, WorkedLinesStandInTheFile) {
@@ -158,17 +125,16 @@ TEST_F(BuiltInListingTest, ListingOrderOfTheCatalogueRows) {
   for (std::size_t c : {0, 1, 2, 3, 5}) firsts.push_back(blocks[c].front());
   EXPECT_EQ(firsts, (std::vector<std::size_t>{109, 229, 298, 303, 302}));
 
-  // Steps 108 and 109 of class 1: row 3, first in the catalogue, comes after
-  // row 381 because its 10.9 mm belong to step 109 only in single precision.
-  std::vector<std::size_t> steps_108_109 = {169, 250, 375, 376, 377, 378, 379, 380, 381, 3,   48,  49,  50,
-                                            51,  52,  53,  54,  55,  56,  139, 140, 165, 166, 167, 168};
+  // Row 3, first in the catalogue, comes right after the last row of 10.8 mm
+  // and before the other rows of 10.9 mm: its 10.9 mm fall in the tenth of
+  // 10.9 only when ten times the diameter is rounded to single.
   const std::vector<std::size_t>& class_1 = blocks[0];
-  auto at = std::find(class_1.begin(), class_1.end(), 169u);
-  ASSERT_LE(at + steps_108_109.size(), class_1.end());
-  EXPECT_EQ(std::vector<std::size_t>(at, at + steps_108_109.size()), steps_108_109);
+  auto place = [&](std::size_t row) { return std::find(class_1.begin(), class_1.end(), row) - class_1.begin(); };
+  EXPECT_EQ(place(3), place(381) + 1);
+  EXPECT_EQ(place(3) + 1, place(48));
 
   // Within a step the catalogue order holds: 7.65 mm before 7.6 mm.
-  EXPECT_LT(std::find(class_1.begin(), class_1.end(), 2u), std::find(class_1.begin(), class_1.end(), 285u));
+  EXPECT_LT(place(2), place(285));
   for (auto [row, block] : {std::pair<std::size_t, std::size_t>{73, 0}, {100, 1}, {302, 5}})
     EXPECT_NE(std::find(blocks[block].begin(), blocks[block].end(), row), blocks[block].end()) << row;
 }
@@ -216,41 +182,6 @@ TEST_F(BuiltInListingTest, PenetrationBandsArmourAndFigureMaxima) {
   EXPECT_EQ(velocity, kTargets.largest_velocity);
   EXPECT_EQ(energy, kTargets.largest_energy);
   EXPECT_EQ(count, kTargets.largest_data_count);
-}
-
-TEST_F(BuiltInListingTest, WoundMultipliersDensitiesAndDamage) {
-  std::map<float, int> multipliers;
-  int by_energy = 0;
-  float smallest = 1e30f, largest = 0, largest_dice = 0;
-  for (std::size_t n = 1; n <= 389; ++n) {
-    select(n);
-    WoundMultiplierTable();
-    ++multipliers[WoundMult];
-    if (WoundMult == 1.0f && CurCaliberInch < 0.34f) ++by_energy;
-    EnergyDensityStep();
-    smallest = std::min(smallest, EnergyDensity);
-    largest = std::max(largest, EnergyDensity);
-    DamageModel();
-    largest_dice = std::max(largest_dice, DamageDice);
-  }
-  EXPECT_EQ(multipliers, kTargets.wound_multipliers);
-  EXPECT_EQ(by_energy, kTargets.multiplier_one_by_energy);
-  EXPECT_EQ(smallest, kTargets.smallest_density);
-  EXPECT_EQ(largest, kTargets.largest_density);
-  EXPECT_NEAR(largest_dice, kTargets.largest_damage_dice, 0.005f);
-}
-
-TEST_F(BuiltInListingTest, TwiceTheDefaultDoublesEveryDamageExactly) {
-  const float doubled = static_cast<float>(21.0 / 1.9811 / 9.0);
-  for (std::size_t n = 1; n <= 389; ++n) {
-    select(n);
-    ComparativeValue = single_from_bits(kDefaultComparativeValueBits);
-    DamageModel();
-    const float at_default = DamageDice;
-    ComparativeValue = doubled;
-    DamageModel();
-    EXPECT_EQ(DamageDice, 2.0f * at_default) << AmmoName[n];
-  }
 }
 
 }  // namespace

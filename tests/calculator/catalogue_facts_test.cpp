@@ -19,6 +19,7 @@
 #include "calculator/catalogue_data.h"
 #include "calculator/catalogue_loader.h"
 #include "calculator/energy_estimator.h"
+#include "calculator/main_program.h"
 #include "calculator/program_values.h"
 #include "platform/files/data_reader.h"
 #include "platform/numbers/arithmetic.h"
@@ -104,13 +105,10 @@ class CatalogueFacts : public ::testing::Test {
     ASSERT_EQ(rows_.size(), kRows + 1);
   }
 
-  // As the run sequence leaves things for the loader.
+  // The catalogue loaded by the run's own steps.
   void load() {
-    Pi = 3.1415927f;
-    GrainsToGrams = .06479891f;
-    CatalogueReadPosition = 0;
-    CurBulletType = 1;
-    CatalogueLoader();
+    set_constants();
+    run_catalogue_loader();
     ASSERT_FALSE(platform::error_pending());
   }
 
@@ -715,11 +713,12 @@ TEST_F(CatalogueFacts, ColumnCountsAndRanges) {
   EXPECT_EQ(rows_[371].weight(), 2000) << "the largest weight in grains";
 }
 
-// Class and step of the listing; the double-precision step is what the
-// listing does not do.
+// Class and step of the listing, which the file's order shows only in part:
+// the tenth of a millimetre of each row, ten times its diameter rounded to
+// single, and beside it the step in double precision that the listing does
+// not take.
 TEST_F(CatalogueFacts, ListingSteps) {
   std::map<float, std::vector<size_t>> class1_steps;
-  std::map<float, std::tuple<float, size_t>> first_of_class;  // class -> (step, row)
   std::vector<size_t> single_rounding;
   std::set<float> single_rounding_diameters;
   for (size_t n = 1; n <= kCartridges; ++n) {
@@ -727,8 +726,6 @@ TEST_F(CatalogueFacts, ListingSteps) {
     float step = step_of(r.diameter());
     EXPECT_TRUE(step >= 27 && step <= 267) << "row " << n;
     if (r.cartridge_class() == 1) class1_steps[step].push_back(n);
-    auto [it, fresh] = first_of_class.try_emplace(r.cartridge_class(), step, n);
-    if (!fresh) it->second = std::min(it->second, std::tuple<float, size_t>(step, n));
     if (step != std::floor(10.0 * r.diameter())) {
       single_rounding.push_back(n);
       single_rounding_diameters.insert(r.diameter());
@@ -739,10 +736,6 @@ TEST_F(CatalogueFacts, ListingSteps) {
   std::set<float> step108_diameters;
   for (size_t n : class1_steps[108]) step108_diameters.insert(rows_[n].diameter());
   EXPECT_EQ(step108_diameters, (std::set<float>{10.82f, 10.846f}));
-
-  using First = std::tuple<float, size_t>;
-  EXPECT_EQ(first_of_class, (std::map<float, First>{{1, First(27, 109)}, {2, First(30, 229)}, {3, First(180, 298)},
-                                                     {4, First(150, 303)}, {6, First(127, 302)}}));
 
   EXPECT_EQ(single_rounding.size(), 30u);
   EXPECT_EQ(single_rounding_diameters, (std::set<float>{4.7f, 5.7f, 7.2f, 7.6f, 10.2f, 10.9f, 11.4f, 12.7f, 13.9f,
@@ -778,7 +771,6 @@ TEST_F(CatalogueFacts, FactsAboutSingleRows) {
     return prints_as(AmmoBulletWeight[n], grams, 1) && prints_as(AmmoVelocity[n], velocity, 0) &&
            prints_as(AmmoWorkEnergy[n], joules, 1);
   };
-  auto factor_is_one = [&](size_t n) { return rows_[n].bullet_factor() == 0 || rows_[n].bullet_factor() == 1; };
   const Fact facts[] = {
       {3, "class 1, 10.9 mm", rows_[3].cartridge_class() == 1 && d(3) == 10.9f},
       {49, "class 1, 10.9 mm", rows_[49].cartridge_class() == 1 && d(49) == 10.9f},
@@ -801,37 +793,27 @@ TEST_F(CatalogueFacts, FactsAboutSingleRows) {
            estimated(299)},
       {303, "class 4, form 2, 15 mm", rows_[303].cartridge_class() == 4 && rows_[303].form_code() == 2 && d(303) == 15},
       {259, "bullet factor 1.6", rows_[259].bullet_factor() == 1.6f},
-      {271, "4 mm, 4500 J, listed with 1", d(271) == 4 && AmmoWorkEnergy[271] == 4500 && factor_is_one(271)},
-      {103, "14.5 mm, 27107.732 J, listed with 1",
-       d(103) == 14.5f && AmmoWorkEnergy[103] == 27107.732421875f && factor_is_one(103)},
-      {104, "18 mm, 15227.427 J, listed with 1",
-       d(104) == 18 && AmmoWorkEnergy[104] == 15227.4267578125f && factor_is_one(104)},
+      {271, "4 mm, 4500 J", d(271) == 4 && AmmoWorkEnergy[271] == 4500},
+      {103, "14.5 mm, 27107.732 J", d(103) == 14.5f && AmmoWorkEnergy[103] == 27107.732421875f},
+      {104, "18 mm, 15227.427 J", d(104) == 18 && AmmoWorkEnergy[104] == 15227.4267578125f},
   };
   for (const Fact& fact : facts) EXPECT_TRUE(fact.holds) << "row " << fact.row << ": " << fact.what;
 
-  int before_1900 = 0, without_factor = 0;
-  float smallest_listed_factor = INFINITY, largest_listed_factor = 0;
+  int without_factor = 0;
   for (size_t n = 1; n <= kCartridges; ++n) {
     const Row& r = rows_[n];
     float factor = r.bullet_factor();
     if (AmmoYear[n] < 1900) {
-      ++before_1900;
       without_factor += factor == 0;
       EXPECT_TRUE(factor == 0 || factor == 1 || factor == 1.6f || factor == 1.65f || factor == 1.66f) << "row " << n;
     }
-    float listed = AmmoYear[n] < 1900 ? 1.3f : factor == 0 ? 1 : factor;
-    smallest_listed_factor = std::min(smallest_listed_factor, listed);
-    largest_listed_factor = std::max(largest_listed_factor, listed);
     EXPECT_FALSE(r.form_code() == 1 && r.special_flag() == 1) << "row " << n;
     if (estimated(n)) {
       EXPECT_GE(r.diameter(), 5) << "estimated row " << n;
       EXPECT_GE(r.case_length(), 10) << "estimated row " << n;
     }
   }
-  EXPECT_EQ(before_1900, 93);
-  EXPECT_EQ(without_factor, 78);
-  EXPECT_EQ(smallest_listed_factor, .9f);
-  EXPECT_EQ(largest_listed_factor, 1.66f);
+  EXPECT_EQ(without_factor, 78) << "of the 93 rows before 1900";
 }
 
 // Whether storing x as a single meets an exact tie between two neighbours.
@@ -844,8 +826,11 @@ bool stores_a_tie(long double x) {
 
 // The estimator's three extended-precision products of every estimated row:
 // where their stores meet a tie, and that the same products carried in
-// double store the same singles. The table factors are the estimator's own,
-// taken from its scratch values after it has run on the row again.
+// double store the same singles. Both facts are about the products before
+// their stores and about another precision than the estimator's, so this is
+// the one place where they are formed again; each is checked first against
+// the single the estimator stored. The table factors are the estimator's
+// own, taken from its scratch values after it has run on the row again.
 TEST_F(CatalogueFacts, EstimatorStores) {
   ASSERT_NO_FATAL_FAILURE(load());
   std::map<size_t, std::string> ties;
@@ -880,7 +865,9 @@ TEST_F(CatalogueFacts, LoaderStatistics) {
   EXPECT_EQ(AmmoCount, 389);
   EXPECT_EQ(CatalogueReadPosition, 27622);
 
-  int completed = 0, grains = 0;
+  int completed = 0, converted_from_grains = 0;
+  int estimated_rows = 0, estimated_without_weight = 0, estimated_without_velocity = 0;
+  int estimated_with_energy_without_velocity = 0;
   std::map<std::string, int> estimated_by_given;  // which of velocity, energy, weight the row gives
   std::map<float, int> data_counts;
   int years = 0, years_before_1900 = 0, years_in_parentheses = 0;
@@ -888,8 +875,12 @@ TEST_F(CatalogueFacts, LoaderStatistics) {
     const Row& r = rows_[n];
     SCOPED_TRACE("row " + std::to_string(n));
     completed += r.energy() == 0 && r.velocity() > 0 && r.weight() > 0;
-    grains += r.weight() > 89;
+    converted_from_grains += r.weight() > 0 && AmmoBulletWeight[n] != r.weight();
     if (estimated(n)) {
+      ++estimated_rows;
+      estimated_without_weight += r.weight() == 0;
+      estimated_without_velocity += r.velocity() == 0;
+      estimated_with_energy_without_velocity += r.energy() > 0 && r.velocity() == 0;
       std::string given = std::string(r.velocity() > 0 ? "v" : "") + (r.energy() > 0 ? "E" : "") +
                           (r.weight() > 0 ? "w" : "");
       estimated_by_given[given.empty() ? "none" : given]++;
@@ -897,7 +888,8 @@ TEST_F(CatalogueFacts, LoaderStatistics) {
     data_counts[AmmoDataCount[n]]++;
     EXPECT_EQ(AmmoName[n], r.name) << "no name is cut";
     if (ends_in_year(r.name)) {
-      float year = std::stof(r.name.substr(r.name.size() - 4));
+      int year = 0;
+      std::from_chars(r.name.data() + r.name.size() - 4, r.name.data() + r.name.size(), year);
       EXPECT_TRUE(year >= 1800 && year <= 2019);
       EXPECT_EQ(AmmoYear[n], year);
       ++years;
@@ -911,7 +903,11 @@ TEST_F(CatalogueFacts, LoaderStatistics) {
       EXPECT_GE((*array)[n], 0) << "no negative value";
   }
   EXPECT_EQ(completed, 166);
-  EXPECT_EQ(grains, 24);
+  EXPECT_EQ(converted_from_grains, 24);
+  EXPECT_EQ(estimated_rows, 63);
+  EXPECT_EQ(estimated_without_weight, 58);
+  EXPECT_EQ(estimated_without_velocity, 58);
+  EXPECT_EQ(estimated_with_energy_without_velocity, 6);
   EXPECT_EQ(estimated_by_given,
             (std::map<std::string, int>{{"none", 48}, {"v", 4}, {"E", 5}, {"w", 4}, {"vE", 1}, {"Ew", 1}}));
   EXPECT_EQ(data_counts, (std::map<float, int>{{0, 48}, {1, 13}, {2, 168}, {3, 160}}));

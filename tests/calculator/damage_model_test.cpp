@@ -61,11 +61,11 @@ TEST_F(DamageModelTest, WorkedRowsGiveTheStoredValuesBitForBit) {
 }
 
 TEST_F(DamageModelTest, DoubleTheDefaultDoublesEveryDamageExactly) {
-  ASSERT_EQ(bits_of(rescaled(10.5)), kDefaultComparativeValueBits);
-  ASSERT_EQ(rescaled(21.0), 2.0f * rescaled(10.5));
+  ASSERT_EQ(bits_of(rescaled("10.5")), kDefaultComparativeValueBits);
+  ASSERT_EQ(rescaled("21"), 2.0f * rescaled("10.5"));
   for (const DamageCase& c : kWorkedRows) {
     SCOPED_TRACE(c.row);
-    run(c, rescaled(21.0));
+    run(c, rescaled("21"));
     EXPECT_EQ(bits_of(DamageDice), bits_of(2.0f * single_from_bits(c.dice)));
   }
 }
@@ -73,7 +73,7 @@ TEST_F(DamageModelTest, DoubleTheDefaultDoublesEveryDamageExactly) {
 TEST_F(DamageModelTest, NegativeValueMirrorsTheDamage) {
   for (const DamageCase& c : kWorkedRows) {
     SCOPED_TRACE(c.row);
-    run(c, rescaled(-10.5));
+    run(c, rescaled("-10.5"));
     EXPECT_EQ(bits_of(DamageDice), bits_of(-single_from_bits(c.dice)));
   }
 }

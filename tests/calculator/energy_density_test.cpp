@@ -21,8 +21,8 @@ class ArmourTest : public ResultFileTest {
     std::size_t before = written().size();
     EnergyDensityStep();
     PenetrationBandTable();
-    ArmourField();
-    PenetrationColumn();
+    armour_field();
+    penetration_column();
     return written().substr(before);
   }
 };
@@ -91,7 +91,7 @@ TEST(PenetrationBandTable, EachBoundBelongsToTheRangeAbove) {
 
 TEST_F(ArmourTest, PercentageTooWideForItsFieldLengthensTheLine) {
   EnergyDensity = 1061000.0f;  // 100000 % of IBA
-  ArmourField();
+  armour_field();
   EXPECT_EQ(written(), " [IBA%100000% SAPI%15460% ESAPI%13640%]");
 }
 

@@ -17,7 +17,7 @@ namespace {
 uint32_t bits(float value) { return std::bit_cast<uint32_t>(value); }
 float from_bits(uint32_t value) { return std::bit_cast<float>(value); }
 
-// Items 1 to 11 of a row as the loader leaves them (weight in grams).
+// The numbers of a row as the loader leaves them (weight in grams).
 struct RowItems {
   float diameter, case_length, cls, form, type, flag, penetration, velocity, energy, weight;
 };

@@ -7,6 +7,7 @@
 
 #include "calculator/result_file_fixture.h"
 #include "platform/screen/text_screen.h"
+#include "support/text_file.h"
 
 namespace {
 
@@ -47,11 +48,8 @@ class ListingLoopTest : public ResultFileTest {
   // The file as its lines: the name of each result line, "" for an empty line.
   std::vector<std::string> listed_names() const {
     std::vector<std::string> names;
-    std::string text = written();
-    for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-      std::string line = text.substr(start, end - start);
+    for (const std::string& line : testing_support::lines_of(written()))
       names.push_back(line.empty() ? "" : line.substr(0, line.find_last_not_of(' ', 39) + 1));
-    }
     return names;
   }
 };

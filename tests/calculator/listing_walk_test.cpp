@@ -22,7 +22,9 @@
 #include "platform/numbers/arithmetic.h"
 #include "platform/run/step_control.h"
 #include "platform/screen/text_screen.h"
+#include "support/golden_file.h"
 #include "support/scripted_host.h"
+#include "support/text_file.h"
 
 namespace {
 
@@ -166,11 +168,7 @@ TEST(ListingWalk, BuiltInCatalogueAtSeveralComparativeValues) {
 }
 
 TEST(ListingWalk, BuiltInCatalogueAtTheDefaultGivesTheGoldenFile) {
-  std::optional<std::string> golden =
-      testing_support::read_file(std::filesystem::path(BORVANE_SOURCE_DIR) / "tests/golden/Ammo_10.5.txt");
-  ASSERT_TRUE(golden);
-  EXPECT_TRUE(run_listing(built_in_after(10.5f), ListingLoop).file == *golden)
-      << "differs from tests/golden/Ammo_10.5.txt";
+  EXPECT_TRUE(testing_support::is_golden_file(run_listing(built_in_after(10.5f), ListingLoop).file));
 }
 
 // Rows at the edges of the steps and classes, with neighbours of the same

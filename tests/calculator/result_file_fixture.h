@@ -10,19 +10,31 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculator/catalogue_loader.h"
+#include "calculator/main_program.h"
 #include "calculator/program_values.h"
 #include "platform/files/file_output.h"
 #include "platform/run/errors.h"
 #include "platform/run/host.h"
+#include "platform/screen/line_editor.h"
 
 inline float single_from_bits(uint32_t bits) { return std::bit_cast<float>(bits); }
 inline uint32_t bits_of(float value) { return std::bit_cast<uint32_t>(value); }
 
-// An answer to the question after its rescaling, as the run sequence forms it.
-inline float rescaled(double answer) { return static_cast<float>(answer / 1.9811 / 9.0); }
+// The comparative value that typing `answer` at the question leaves: the
+// single the line editor stores for it, rescaled by the run's own step.
+// ComparativeValue is left as it was.
+inline float rescaled(std::string_view answer) {
+  const float before = ComparativeValue;
+  ComparativeValue = platform::entry_value(answer);
+  rescale_comparative_value();
+  const float after = ComparativeValue;
+  ComparativeValue = before;
+  return after;
+}
 
 // The default answer 10.5 after its rescaling.
 inline constexpr uint32_t kDefaultComparativeValueBits = 0x3F16C20C;

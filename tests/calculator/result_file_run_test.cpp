@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <filesystem>
-#include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "support/decimal_comma_locale.h"
+#include "support/golden_file.h"
 #include "support/scripted_host.h"
+#include "support/text_file.h"
 
 namespace {
 
@@ -25,10 +24,10 @@ RunResult run_with_answer(const std::string& answer, std::deque<bool> dialog_ans
   return run_routine_headless(options);
 }
 
+// The result lines, without the empty line behind each class.
 std::vector<std::string> result_lines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    if (end > start) lines.push_back(text.substr(start, end - start));
+  std::vector<std::string> lines = testing_support::lines_of(text);
+  std::erase(lines, "");
   return lines;
 }
 
@@ -38,19 +37,10 @@ std::string line_starting(const std::vector<std::string>& lines, const std::stri
   return "";
 }
 
-// A mismatch leaves the file of the run beside the test's temporary files, to
-// compare with the golden one.
-void keep_for_comparison(const std::string& text) {
-  std::ofstream(std::filesystem::temp_directory_path() / "Ammo_10.5.actual.txt", std::ios::binary) << text;
-}
-
 void expect_golden_file(const RunResult& run) {
-  static const std::optional<std::string> golden =
-      testing_support::read_file(std::filesystem::path(BORVANE_SOURCE_DIR) / "tests/golden/Ammo_10.5.txt");
   ASSERT_TRUE(run.ammo_txt);
   EXPECT_TRUE(run.dialogs.empty());
-  if (run.ammo_txt != golden) keep_for_comparison(*run.ammo_txt);
-  EXPECT_TRUE(run.ammo_txt == golden) << "differs from tests/golden/Ammo_10.5.txt";
+  EXPECT_TRUE(testing_support::is_golden_file(*run.ammo_txt));
 }
 
 TEST(ResultFileRun, DefaultAnswerWritesTheGoldenFile) {
@@ -100,9 +90,17 @@ TEST(ResultFileRun, LargeValuesWidenTheColumnsOfTheirRows) {
     }
   }
 
+  // Row 272's dice column is the first to reach 100 dice.
   RunResult at_56_96 = run_with_answer("56.96");
   ASSERT_TRUE(at_56_96.ammo_txt);
-  EXPECT_EQ(line_starting(result_lines(*at_56_96.ammo_txt), "TRAV 4mm VRF Gauss Gun ").substr(40, 5), "%100D");
+  lines = result_lines(*at_56_96.ammo_txt);
+  std::string row_272 = line_starting(lines, "TRAV 4mm VRF Gauss Gun ");
+  EXPECT_EQ(row_272.substr(40, 5), "%100D");
+  for (const std::string& line : lines) {
+    if (line != row_272) {
+      EXPECT_EQ(line.substr(40, 5).find('%'), std::string::npos) << line;
+    }
+  }
 }
 
 // The largest value the question takes: the damages leave the range of the

@@ -5,17 +5,14 @@
 # "Ammo.txt" written must be that list byte for byte.
 source "$(dirname "$0")/lib.sh"
 
-start_x
-start_program
-find_window
-wait_for_row 19 " Comparative Value" 13 22
+start_at_question
 type_text "10.5"
-wait_for_row 19 " Comparative Value 10.5" 13 22
+wait_for_row 19 " Comparative Value 10.5"
 # Enter and a second key in one burst: the second arrives while the routine
 # is busy, and the closing prompt must discard it.
 step "pressing Return and x in one burst"
 "$SEND_KEYS" "$window" Return x
-wait_for_row 25 "Press any key to continue" 13 22
+wait_for_row 25 "Press any key to continue"
 sleep 0.5
 still_running || fail "a key pressed before the closing prompt ended the wait"
 press space

@@ -8,23 +8,17 @@ source "$(dirname "$0")/lib.sh"
 start_x
 case "${1:-close-button}" in
   close-button)
-    start_program
-    find_window
-    wait_for_row 19 " Comparative Value" 13 22
+    program_at_question
     "$SEND_DELETE_WINDOW" "$window"
     ;;
   alt-f4)
     start_window_manager
-    start_program
-    find_window
-    wait_for_row 19 " Comparative Value" 13 22
+    program_at_question
     xdotool windowactivate --sync "$window" 2>/dev/null
     xdotool key alt+F4
     ;;
   alt-f4-bare)
-    start_program
-    find_window
-    wait_for_row 19 " Comparative Value" 13 22
+    program_at_question
     press alt+F4
     ;;
 esac

@@ -7,13 +7,11 @@ source "$(dirname "$0")/lib.sh"
 answer_with() {
   local list=$1
   shift
-  start_program
-  find_window
-  wait_for_row 19 " Comparative Value" 13 22
+  program_at_question
   press "$@"
-  wait_for_row 19 " Comparative Value 56" 13 22
+  wait_for_row 19 " Comparative Value 56"
   press Return
-  wait_for_row 25 "Press any key to continue" 13 22
+  wait_for_row 25 "Press any key to continue"
   press space
   expect_exit 0
   mv "$app/Ammo.txt" "$scratch/$list"

@@ -4,10 +4,7 @@
 # (the routine's thread must be done before anything is torn down).
 source "$(dirname "$0")/lib.sh"
 
-start_x
-start_program
-find_window
-wait_for_row 19 " Comparative Value" 13 22
+start_at_question
 step "killing the X server"
 kill "${pids[0]}"
 expect_exit 1 5

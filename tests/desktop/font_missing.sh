@@ -29,10 +29,10 @@ case "$answer" in
   yes)
     type_text "7"
     click_button Yes
-    wait_for_row 19 " Comparative Value" 8 16
+    wait_for_row 19 " Comparative Value" "$startup_cell_width" "$startup_cell_height"
     shot startup_font
     [ "$(window_size startup_font)" = 640x400 ] || fail "window is $(window_size startup_font), expected 640x400"
-    expect_help_screen "" 8 16 startup_font
+    expect_help_screen "" "$startup_cell_width" "$startup_cell_height" startup_font
     [ "$(colours startup_font | tr '\n' ' ')" = "#000000 #FFFFFF " ] || fail "colours other than black and white"
     [ -f "$app/Ammo.txt" ] && [ ! -s "$app/Ammo.txt" ] || fail "Ammo.txt was not emptied"
     "$SEND_DELETE_WINDOW" "$window"

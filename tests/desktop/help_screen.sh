@@ -3,16 +3,13 @@
 # white, the title, the help text and the prompt in their cells.
 source "$(dirname "$0")/lib.sh"
 
-start_x
-start_program
-find_window
-wait_for_row 19 " Comparative Value" 13 22
+start_at_question
 shot help
 
 [ "$(window_size help)" = 1040x550 ] || fail "window is $(window_size help), expected 1040x550"
 [ "$(colours help | tr '\n' ' ')" = "#000000 #FFFFFF " ] || fail "colours other than black and white: $(colours help | tr '\n' ' ')"
 
-expect_help_screen "" 13 22 help
+expect_help_screen "" "$font_cell_width" "$font_cell_height" help
 
 # Nothing typed yet: the routine still waits.
 still_running || fail "the program ended on its own"

@@ -124,6 +124,12 @@ start_program() {
   program_log=$scratch/$log
 }
 
+# The cell of the program's font in pixels: DroidSansMono at 22 pixels, whose
+# 80 x 25 cells make the help screen's 1040 x 550 window. The start-up font,
+# which a failed font load leaves, has cells of 8 x 16.
+font_cell_width=13 font_cell_height=22
+startup_cell_width=8 startup_cell_height=16
+
 # Sets `window` to the program's window; with an argument, to a window other
 # than that one (a second copy's).
 window=
@@ -237,10 +243,11 @@ expect_help_screen() {
   fi
 }
 
-# Polls screenshots until row `row` (1-based) shows the ink of `text`.
+# Polls screenshots until row `row` (1-based) shows the ink of `text`, in
+# cells of the size given (the program's font's unless given).
 wait_for_row() {
   step "waiting for row $1 to show \"$2\""
-  local row=$1 text=$2 cw=$3 ch=$4 expected got end_by
+  local row=$1 text=$2 cw=${3:-$font_cell_width} ch=${4:-$font_cell_height} expected got end_by
   end_by=$(deadline 30)
   expected=$(printf '%s\n' "$text" | text_ink | head -n1)
   while ((SECONDS < end_by)); do
@@ -250,6 +257,21 @@ wait_for_row() {
     sleep 0.1
   done
   fail "row $row never showed \"$text\""
+}
+
+# The program started with the options of start_program, its window found,
+# and its question waiting.
+program_at_question() {
+  start_program "$@"
+  find_window
+  wait_for_row 19 " Comparative Value"
+}
+
+# How most tests begin: a private X server, and the program on it at its
+# question.
+start_at_question() {
+  start_x
+  program_at_question "$@"
 }
 
 # Polls screenshots until one shows the dialog (yes-no or ok) with the

@@ -7,12 +7,9 @@
 # once with Ctrl+Num Lock, its other form.
 source "$(dirname "$0")/lib.sh"
 
-start_x
-start_program
-find_window
-wait_for_row 19 " Comparative Value" 13 22
+start_at_question
 type_text "10.5"
-wait_for_row 19 " Comparative Value 10.5" 13 22
+wait_for_row 19 " Comparative Value 10.5"
 case "$1" in
   pause-key) press_on_keyboard Pause ;;
   ctrl-num-lock) press ctrl+Num_Lock ;;
@@ -20,11 +17,11 @@ esac
 press Return
 sleep 1.5
 shot paused
-expect_help_screen "10.5" 13 22 paused
+expect_help_screen "10.5" "$font_cell_width" "$font_cell_height" paused
 [ -f "$app/Ammo.txt" ] && [ ! -s "$app/Ammo.txt" ] || fail "Ammo.txt was written while paused"
 still_running || fail "the program ended while paused"
 press a
-wait_for_row 25 "Press any key to continue" 13 22
+wait_for_row 25 "Press any key to continue"
 press b
 expect_exit 0
 cmp "$BORVANE_SOURCE_DIR/tests/golden/Ammo_10.5.txt" "$app/Ammo.txt" || fail "Ammo.txt differs from the golden list"

@@ -5,11 +5,8 @@
 # The first then writes its whole list, the reference list byte for byte.
 source "$(dirname "$0")/lib.sh"
 
-start_x
-start_program
-find_window
+start_at_question
 first_window=$window first_pid=$program_pid first_log=$program_log
-wait_for_row 19 " Comparative Value" 13 22
 # Something only the second copy could take away: the first copy writes from
 # the file's start and covers it.
 printf 'marker' >"$app/Ammo.txt"
@@ -23,9 +20,9 @@ expect_exit 1
 
 window=$first_window program_pid=$first_pid program_log=$first_log
 type_text "10.5"
-wait_for_row 19 " Comparative Value 10.5" 13 22
+wait_for_row 19 " Comparative Value 10.5"
 press Return
-wait_for_row 25 "Press any key to continue" 13 22
+wait_for_row 25 "Press any key to continue"
 press space
 expect_exit 0
 cmp "$BORVANE_SOURCE_DIR/tests/golden/Ammo_10.5.txt" "$app/Ammo.txt" || fail "the first copy's list differs from the reference"

@@ -4,8 +4,6 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -15,6 +13,7 @@
 #include "platform/run/routine_runner.h"
 #include "platform/screen/screen_detail.h"
 #include "platform/window_seam.h"
+#include "support/text_file.h"
 
 namespace testing_support {
 
@@ -66,17 +65,6 @@ ScratchFolder::~ScratchFolder() {
 void copy_test_font(const std::filesystem::path& folder) {
   std::filesystem::copy_file(BORVANE_TEST_FONT, folder / "DroidSansMono.ttf",
                              std::filesystem::copy_options::overwrite_existing);
-}
-
-std::optional<std::string> read_file(const std::filesystem::path& path) {
-  // A device such as /dev/full in place of the file would never end.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
 }
 
 void reset_platform_state(platform::Host* host) {

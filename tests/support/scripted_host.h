@@ -78,9 +78,6 @@ class ScratchFolder {
 // Copies the test font into the folder under the program's font name.
 void copy_test_font(const std::filesystem::path& folder);
 
-// The whole content of a file; nullopt when there is no regular file there.
-std::optional<std::string> read_file(const std::filesystem::path& path);
-
 struct RunOptions {
   void (*routine)() = nullptr;  // nullptr: MainProgram
   std::string keys;             // typed at the start, one byte a key

@@ -15,6 +15,7 @@
 
 #include "platform/run/errors.h"
 #include "support/scripted_host.h"
+#include "support/text_file.h"
 
 namespace {
 
