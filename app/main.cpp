@@ -12,7 +12,6 @@
 #include "platform/run/exit_codes.h"
 #include "platform/run/host.h"
 #include "platform/run/routine_thread.h"
-#include "platform/screen/text_screen.h"
 #include "platform/window/display_loss.h"
 #include "platform/window/window.h"
 #include "platform/window/window_host.h"
@@ -53,7 +52,6 @@ void end_without_display() {
 
 int main(int argc, char** argv) {
   enter_program_folder();
-  platform::reset_text_screen();
   // FreeGLUT ends the process when there is no display; let it do so before
   // the routine has a thread to leave behind.
   glutInit(&argc, argv);

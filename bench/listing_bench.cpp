@@ -17,6 +17,7 @@
 #include "platform/run/errors.h"
 #include "platform/screen/text_screen.h"
 #include "recorded_writes.h"
+#include "platform/run/process_state.h"
 
 namespace {
 
@@ -66,8 +67,7 @@ const Folder& nowhere() {
 // by the routine's own steps in a fresh process state, "Ammo.txt" in `folder`.
 void prepare_run(const Folder& folder) {
   reset_program_values();
-  platform::reset_error_state();
-  platform::reset_text_screen();
+  platform::reset_process_state();
   fs::current_path(folder.path());
   open_output_file();
   set_constants();

@@ -33,6 +33,7 @@
 #include "platform/screen/text_screen.h"
 #include "tests/support/rows_listed_alone.h"
 #include "tests/support/text_file.h"
+#include "platform/run/process_state.h"
 
 namespace {
 
@@ -77,8 +78,7 @@ std::vector<RawRow> read_raw_rows(std::string_view text) {
 // "Ammo.txt" in `folder` to the end of the list, the answer the default.
 std::string run_into(const fs::path& folder) {
   reset_program_values();
-  platform::reset_error_state();
-  platform::reset_text_screen();
+  platform::reset_process_state();
   fs::current_path(folder);
   open_output_file();
   set_constants();

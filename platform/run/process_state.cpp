@@ -5,7 +5,6 @@
 #include "platform/run/host.h"
 #include "platform/run/run_control.h"
 #include "platform/screen/screen_detail.h"
-#include "platform/screen/text_screen.h"
 
 namespace platform {
 

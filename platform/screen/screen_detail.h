@@ -42,4 +42,9 @@ const LoadedFont* find_font(int handle);
 // Forgets every loaded font, for the platform's reset.
 void reset_fonts();
 
+// Back to the start-up screen, which a new process begins with: grey on
+// black, the built-in 8 x 16 font, cursor at row 1, column 1, rows 1 to 24
+// scrolling. For the platform's reset.
+void reset_text_screen();
+
 }  // namespace platform

@@ -9,10 +9,6 @@
 
 namespace platform {
 
-// The start-up screen: grey on black, the built-in 8 x 16 font, cursor at
-// row 1, column 1, rows 1 to 24 scrolling.
-void reset_text_screen();
-
 // 0xFF000000 + r*65536 + g*256 + b, each component clamped to 0..255.
 uint32_t pack_rgb32(int red, int green, int blue);
 void set_palette_colour(int entry, uint32_t colour);

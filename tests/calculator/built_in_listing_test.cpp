@@ -57,7 +57,6 @@ class BuiltInListingTest : public ResultFileTest {
  protected:
   void SetUp() override {
     ResultFileTest::SetUp();
-    platform::reset_text_screen();
     set_constants();
     run_catalogue_loader();
     ListingLoop();

@@ -25,6 +25,7 @@
 #include "platform/numbers/arithmetic.h"
 #include "platform/run/errors.h"
 #include "platform/screen/text_screen.h"
+#include "support/scripted_host.h"
 
 namespace {
 
@@ -97,9 +98,7 @@ bool ends_in_year(const std::string& name) {
 class CatalogueFacts : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_program_values();
-    platform::reset_error_state();
-    platform::reset_text_screen();
+    testing_support::reset_platform_state(nullptr);
     rows_ = read_rows(CatalogueData);
     ASSERT_FALSE(platform::error_pending());
     ASSERT_EQ(rows_.size(), kRows + 1);

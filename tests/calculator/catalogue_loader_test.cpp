@@ -38,9 +38,7 @@ std::string row_named(const std::string& name, const std::string& weight = "10")
 class CatalogueLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_program_values();
-    platform::reset_error_state();
-    platform::reset_text_screen();
+    testing_support::reset_platform_state(nullptr);
     answer_yes(0);
     saved_data_ = CatalogueData;
     // What the run sequence has set when it calls the loader.

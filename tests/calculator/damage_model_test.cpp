@@ -5,6 +5,7 @@
 #include "calculator/program_values.h"
 #include "calculator/result_file_fixture.h"
 #include "platform/run/errors.h"
+#include "support/scripted_host.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ const DamageCase kWorkedRows[] = {
 class DamageModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::reset_error_state();
-    reset_program_values();
+    testing_support::reset_platform_state(nullptr);
     Pi = single_from_bits(0x40490FDB);
   }
 

@@ -25,10 +25,7 @@ struct RowItems {
 class EnergyEstimatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_program_values();
-    platform::reset_error_state();
-    platform::reset_text_screen();
-    platform::install_host(&host_);
+    testing_support::reset_platform_state(&host_);
     Pi = from_bits(0x40490FDB);
     for (auto* array : catalogue_number_arrays())
       array->assign(501, 0.0f);
@@ -177,7 +174,6 @@ TEST_F(EnergyEstimatorTest, CodesOutsideTheTablesKeepThePreviousFactors) {
 // before the reset is left for a code outside the tables to keep.
 TEST_F(EnergyEstimatorTest, AfterTheResetCodesOutsideTheTablesFindNoFactors) {
   estimate({9, 28, 2, 2, 9, 1, 0, 0, 0, 0});
-  reset_program_values();
   SetUp();
   estimate({9, 28, 7, 3, 4.5f, 0, 0, 0, 0, 0});
   EXPECT_EQ(ClassEnergyFactor, 0.0f);

@@ -21,11 +21,6 @@ struct Row {
 
 class ListingLoopTest : public ResultFileTest {
  protected:
-  void SetUp() override {
-    ResultFileTest::SetUp();
-    platform::reset_text_screen();
-  }
-
   void load(const std::vector<Row>& rows) {
     for (auto* a : {&AmmoDiameter, &AmmoClass, &AmmoWorkEnergy, &AmmoVelocity, &AmmoBulletWeight,
                     &AmmoBulletFactor, &AmmoYear, &AmmoDataCount})

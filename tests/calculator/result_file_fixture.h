@@ -20,6 +20,7 @@
 #include "platform/run/errors.h"
 #include "platform/run/host.h"
 #include "platform/screen/line_editor.h"
+#include "support/scripted_host.h"
 
 inline float single_from_bits(uint32_t bits) { return std::bit_cast<float>(bits); }
 inline uint32_t bits_of(float value) { return std::bit_cast<uint32_t>(value); }
@@ -57,9 +58,7 @@ class AnsweringHost : public platform::Host {
 class ResultFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::install_host(&host_);
-    platform::reset_error_state();
-    reset_program_values();
+    testing_support::reset_platform_state(&host_);
     folder_ = std::filesystem::temp_directory_path() /
               ("borvane-result-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -74,9 +73,7 @@ class ResultFileTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    platform::close_all_files();
-    platform::reset_error_state();
-    platform::install_host(nullptr);
+    testing_support::reset_platform_state(nullptr);
     std::filesystem::remove_all(folder_);
   }
 
