@@ -306,14 +306,15 @@ struct Measure {
   const char* format;
   double (*of)(const Run&);
   bool compared = true;  // false: the bare window has nothing like it
+  bool split = false;    // only with --split
 };
 const Measure kMeasures[] = {
     {"start to question on screen, ms", "%.0f", [](const Run& r) { return r.question_ms; }},
     {"idle CPU at the question, % of a core", "%.2f", [](const Run& r) { return r.idle_cpu_percent; }},
     {"Enter to closing prompt on screen, ms", "%.1f", [](const Run& r) { return r.enter_ms; }},
-    {"  Enter to last write of Ammo.txt, ms", "%.1f", [](const Run& r) { return r.work_ms; }, false},
+    {"  Enter to last write of Ammo.txt, ms", "%.1f", [](const Run& r) { return r.work_ms; }, false, true},
     {"  last write (or Enter) to prompt on screen, ms", "%.1f",
-     [](const Run& r) { return std::isnan(r.work_ms) ? r.enter_ms : r.enter_ms - r.work_ms; }},
+     [](const Run& r) { return std::isnan(r.work_ms) ? r.enter_ms : r.enter_ms - r.work_ms; }, true, true},
 };
 
 std::string format(const char* format, double value) {
@@ -327,12 +328,14 @@ std::string format(const char* format, double value) {
 // the same round, which a machine's load changing from round to round
 // disturbs far less than a ratio of medians: the program under test (the
 // second) against each other one, and each other one against the first.
-void print_tables(const std::vector<Program>& programs, const std::vector<std::vector<Run>>& runs, int rounds) {
+void print_tables(const std::vector<Program>& programs, const std::vector<std::vector<Run>>& runs, int rounds,
+                  bool split) {
   std::printf("Medians of %d runs each.\n\n| what |", rounds);
   for (const Program& p : programs) std::printf(" %s |", p.name.c_str());
   std::printf("\n|---|");
   for (size_t i = 0; i < programs.size(); ++i) std::printf("---:|");
   for (const Measure& m : kMeasures) {
+    if (m.split && !split) continue;
     std::printf("\n| %s |", m.what);
     for (const auto& program_runs : runs) {
       std::vector<double> values;
@@ -349,7 +352,7 @@ void print_tables(const std::vector<Program>& programs, const std::vector<std::v
   std::printf("\n|---|");
   for (size_t i = 0; i < pairs.size(); ++i) std::printf("---:|");
   for (const Measure& m : kMeasures) {
-    if (!m.compared) continue;
+    if (!m.compared || (m.split && !split)) continue;
     std::printf("\n| %s |", m.what);
     for (auto [a, b] : pairs) {
       std::vector<double> ratios;
@@ -403,7 +406,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "round %d %-6s question %6.1f ms  idle %5.2f%%  enter %6.1f ms  work %6.1f ms\n", round + 1,
                    programs[i].name.c_str(), run.question_ms, run.idle_cpu_percent, run.enter_ms, run.work_ms);
     }
-  print_tables(programs, runs, rounds);
+  print_tables(programs, runs, rounds, split);
   XCloseDisplay(display);
   return 0;
 }
