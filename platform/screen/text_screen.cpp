@@ -52,9 +52,13 @@ void blank_row(Screen& s, int row) {
   for (int column = 1; column <= kScreenColumns; ++column) cell_at(s, row, column) = blank(s);
 }
 
+// The first cell of a row; row kScreenRows + 1 is the end of the cells.
+Cell* row_start(Screen& s, int row) { return s.shown.cells.data() + (row - 1) * kScreenColumns; }
+
+// The rows of the area are one run of cells: the rows below its top move up
+// as one block.
 void scroll_view(Screen& s) {
-  for (int row = s.view_top; row < s.view_bottom; ++row)
-    for (int column = 1; column <= kScreenColumns; ++column) cell_at(s, row, column) = cell_at(s, row + 1, column);
+  std::copy(row_start(s, s.view_top + 1), row_start(s, s.view_bottom + 1), row_start(s, s.view_top));
   blank_row(s, s.view_bottom);
 }
 
