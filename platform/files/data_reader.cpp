@@ -1,5 +1,8 @@
 #include "platform/files/data_reader.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "platform/numbers/number_reading.h"
 #include "platform/run/errors.h"
 
@@ -18,6 +21,35 @@ struct Parsed {
 };
 
 Parsed failure(int error) { return {error, 0}; }
+
+// Nearly every item is digits with at most one point: read up to its comma
+// in one pass, to the value that parse_decimal_item gives it, without taking
+// its digits one by one. None for any other item, and for one with more
+// digits or places than double_of_short_decimal takes.
+struct PlainItem {
+  double value;
+  size_t length;  // up to the comma or the end of the text
+};
+
+std::optional<PlainItem> read_plain_item(std::string_view text) {
+  uint64_t whole = 0;
+  int64_t places = 0;
+  bool point = false;
+  size_t i = 0;
+  for (; i < text.size() && text[i] != ','; ++i) {
+    const char c = text[i];
+    if (c == '.' && !point) {
+      point = true;
+      continue;
+    }
+    if (!is_digit(c) || whole > kLargestExactWhole / 10) return std::nullopt;
+    whole = whole * 10 + static_cast<uint64_t>(c - '0');
+    if (point) ++places;
+  }
+  std::optional<double> value = double_of_short_decimal(whole, -places);
+  if (!value) return std::nullopt;
+  return PlainItem{*value, i};
+}
 
 // "&H..." or "&O...": a whole number, as unsigned 64 bits. `item` begins
 // after the ampersand.
@@ -83,6 +115,11 @@ float read_data_number(std::string_view text, int64_t& position) {
     return 0;
   }
   size_t start = static_cast<size_t>(position);
+  if (std::optional<PlainItem> plain = read_plain_item(text.substr(start))) {
+    const size_t end = start + plain->length;
+    position = static_cast<int64_t>(end < text.size() ? end + 1 : end);
+    return static_cast<float>(plain->value);
+  }
   size_t comma = text.find(',', start);
   std::string_view item = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
   Parsed parsed = !item.empty() && item[0] == '&' ? parse_radix_item(item.substr(1)) : parse_decimal_item(item);
@@ -100,30 +137,26 @@ std::string read_data_string(std::string_view text, int64_t& position) {
     raise_error(kOutOfData);
     return {};
   }
-  enum class State { kOutside, kInside, kClosed } state = State::kOutside;
-  std::string taken;
-  size_t i = static_cast<size_t>(position);
-  for (; i < text.size(); ++i) {
-    char c = text[i];
-    if (state == State::kClosed && c != ',') {
-      position = static_cast<int64_t>(i);
-      raise_error(kOutOfData);
-      return {};
-    }
-    if (c == ',' && state != State::kInside) {
-      ++i;
-      break;
-    }
-    if (c == '"' && state == State::kInside) {
-      state = State::kClosed;
-    } else if (c == '"' && state == State::kOutside && taken.empty()) {
-      state = State::kInside;
-    } else {
-      taken += c;
-    }
+  const size_t start = static_cast<size_t>(position);
+  const auto past = [&](size_t end) { return static_cast<int64_t>(end < text.size() ? end + 1 : end); };
+  // Unquoted, the item is all up to its comma, quotes and blanks included.
+  if (text[start] != '"') {
+    const size_t comma = std::min(text.find(',', start), text.size());
+    position = past(comma);
+    return std::string(text.substr(start, comma - start));
   }
-  position = static_cast<int64_t>(i);
-  return taken;
+  // Quoted, it holds commas too, and runs to the end of an unclosed text;
+  // behind the closing quote only its comma may follow.
+  const size_t close = std::min(text.find('"', start + 1), text.size());
+  const std::string_view taken = text.substr(start + 1, close - start - 1);
+  const size_t after = std::min(close + 1, text.size());
+  if (after < text.size() && text[after] != ',') {
+    position = static_cast<int64_t>(after);
+    raise_error(kOutOfData);
+    return {};
+  }
+  position = past(after);
+  return std::string(taken);
 }
 
 }  // namespace platform

@@ -3,9 +3,6 @@
 #include <locale.h>
 #include <stdlib.h>
 
-#include <iterator>
-#include <optional>
-
 namespace platform {
 namespace {
 
@@ -20,27 +17,31 @@ locale_t c_locale() {
   return locale;
 }
 
-// Up to 15 digits make a whole number that a double holds exactly, as it
-// holds every power of ten up to 10^22; one multiplication or division of the
-// two is then rounded once, to the same double as the conversion of the
-// text, and costs a small part of it. None beyond those bounds.
-std::optional<double> double_of_short_number(const std::string& digits, int64_t power) {
-  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  constexpr int64_t kLargestPower = std::size(kPowersOfTen) - 1;
-  if (digits.size() > 15 || power < -kLargestPower || power > kLargestPower) return std::nullopt;
-  uint64_t whole = 0;
-  for (char c : digits) whole = whole * 10 + static_cast<uint64_t>(c - '0');
-  const double mantissa = static_cast<double>(whole);
-  return power < 0 ? mantissa / kPowersOfTen[-power] : mantissa * kPowersOfTen[power];
+constexpr double kDoublePowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// 10^27 is 2^27 × 5^27, and 5^27 is below 2^63.
+constexpr long double kExtendedPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+                                                1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+                                                1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+
+template <typename Real, std::size_t kPowers>
+std::optional<Real> short_decimal(uint64_t whole, int64_t power, const Real (&powers_of_ten)[kPowers]) {
+  constexpr int64_t kLargestPower = kPowers - 1;
+  if (power < -kLargestPower || power > kLargestPower) return std::nullopt;
+  const Real mantissa = static_cast<Real>(whole);
+  return power < 0 ? mantissa / powers_of_ten[-power] : mantissa * powers_of_ten[power];
 }
 
 }  // namespace
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+std::optional<double> double_of_short_decimal(uint64_t whole, int64_t power) {
+  if (whole > kLargestExactWhole) return std::nullopt;
+  return short_decimal(whole, power, kDoublePowersOfTen);
+}
 
-bool is_exponent_letter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
+std::optional<long double> extended_of_short_decimal(uint64_t whole, int64_t power) {
+  return short_decimal(whole, power, kExtendedPowersOfTen);
+}
 
 int radix_of(char letter) {
   switch (letter) {
@@ -108,14 +109,25 @@ int64_t DecimalNumber::leading_exponent() const {
 
 std::string DecimalNumber::scientific_text() const { return digits_ + "e" + std::to_string(power_of_ten()); }
 
+std::optional<uint64_t> DecimalNumber::whole() const {
+  if (digits_.size() > 19) return std::nullopt;  // 10^19 - 1 is below 2^64
+  uint64_t whole = 0;
+  for (char c : digits_) whole = whole * 10 + static_cast<uint64_t>(c - '0');
+  return whole;
+}
+
 double DecimalNumber::to_double() const {
   if (digits_.empty()) return 0;
-  if (std::optional<double> value = double_of_short_number(digits_, power_of_ten())) return *value;
+  if (std::optional<uint64_t> digits = whole())
+    if (std::optional<double> value = double_of_short_decimal(*digits, power_of_ten())) return *value;
   return strtod_l(scientific_text().c_str(), nullptr, c_locale());
 }
 
 long double DecimalNumber::to_extended() const {
-  return digits_.empty() ? 0 : strtold_l(scientific_text().c_str(), nullptr, c_locale());
+  if (digits_.empty()) return 0;
+  if (std::optional<uint64_t> digits = whole())
+    if (std::optional<long double> value = extended_of_short_decimal(*digits, power_of_ten())) return *value;
+  return strtold_l(scientific_text().c_str(), nullptr, c_locale());
 }
 
 float DecimalNumber::to_single() const {

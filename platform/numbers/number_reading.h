@@ -7,15 +7,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
-bool is_digit(char c);
+inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // "E", "e", "D" or "d": the letters that begin an exponent.
-bool is_exponent_letter(char c);
+inline bool is_exponent_letter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
 
 // The base that the letter behind "&" names, in either case: 16 for "H",
 // 8 for "O", 2 for "B"; 0 for any other character.
@@ -38,6 +39,19 @@ RadixDigits read_radix_digits(std::string_view text, int base);
 // their places, leading zeros included: 16 hexadecimal digits, or 22 octal
 // digits when the first is 0 or 1. The digits must all be digits of `base`.
 bool radix_digits_fit_64_bits(std::string_view digits, int base);
+
+// Every whole number up to this one is exact in a double.
+constexpr uint64_t kLargestExactWhole = uint64_t{1} << 53;
+
+// whole × 10^power where both factors are exact in the type, as a double for
+// a whole number up to kLargestExactWhole and a power from -22 to 22, as an
+// extended for any 64-bit whole number and a power from -27 to 27 (the x87
+// significand at 64 bits, as the program sets it and Linux starts it). One
+// product or quotient of two exact values is then rounded once, to the same
+// value as the conversion of the number's text, at a small part of its cost.
+// None beyond those bounds.
+std::optional<double> double_of_short_decimal(uint64_t whole, int64_t power);
+std::optional<long double> extended_of_short_decimal(uint64_t whole, int64_t power);
 
 // A decimal number as a reader meets it, one character at a time: its
 // significant digits (leading zeros are none), at most `kept` of them, and
@@ -72,6 +86,8 @@ class DecimalNumber {
 
  private:
   std::string scientific_text() const;
+  // The kept digits as a whole number, when there are few enough for 64 bits.
+  std::optional<uint64_t> whole() const;
 
   size_t kept_;
   std::string digits_;

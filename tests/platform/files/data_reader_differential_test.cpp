@@ -65,6 +65,24 @@ TEST(DataReaderDifferential, DecimalItemsReadAsTheirFirst17DigitsThroughADouble)
   }
 }
 
+// Digits with at most one point are read in one pass while a double holds
+// their digits and their power of ten exactly; on either side of those bounds
+// they read as every other item.
+TEST(DataReaderDifferential, PlainItemsAtTheBoundsOfTheOnePassReading) {
+  for (const char* item : {"9007199254740992", "9007199254740993", "90071992547409.93", "900719925474099.2",
+                           "12345678901234567890", ".0000000000000000000001", ".00000000000000000000001",
+                           "1234567.000000000000000", "00000000000000000000000000000007.5", "6.600000", "3.",
+                           "0.000", "", "."}) {
+    const std::string text = item;
+    const bool nonzero = text.find_first_of("123456789") != std::string::npos;
+    const float expected = nonzero ? static_cast<float>(testing_support::c_locale_strtod(first_17_digits(text))) : 0;
+    Read read = read_item(text);
+    EXPECT_EQ(bits(read.value), bits(expected)) << item;
+    EXPECT_EQ(read.error, 0) << item;
+    EXPECT_EQ(read.position, static_cast<int64_t>(text.size() + 1)) << item;
+  }
+}
+
 TEST(DataReaderDifferential, RadixItemsReadAsTheCLibraryReadsTheirDigits) {
   NumberWriter writer(2);
   for (int n = 0; n < kItems; ++n) {

@@ -45,6 +45,16 @@ TEST(TextToNumberDifferential, DecimalNumbersReadAsTheCLibraryReadsThem) {
   }
 }
 
+// Up to 19 digits and a power of ten up to 27 either way are one product or
+// quotient in extended precision; beyond either bound the C library reads them.
+TEST(TextToNumberDifferential, AtTheBoundsOfTheShortNumbers) {
+  platform::reset_process_state();
+  for (const char* text : {"9999999999999999999", "18446744073709551615", "1e27", "1e28", "1e-27", "1e-28",
+                           "1234567890123456789e-27", "1234567890123456789e27", ".000000000000000000000000001",
+                           "123456789.0123456789", "0.1", "7.65", "1956"})
+    expect_same(platform::text_to_number(text), testing_support::c_locale_strtold(text), text);
+}
+
 TEST(TextToNumberDifferential, RadixNumbersReadAsTheCLibraryReadsTheirDigits) {
   platform::reset_process_state();
   NumberWriter writer(4);
