@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
-#include <map>
 #include <mutex>
 #include <thread>
 
@@ -15,10 +15,21 @@
 namespace platform {
 namespace {
 
-// File number -> descriptor. The lock lets the end of the process close the
-// files while another thread might still hold the table.
+constexpr int kLargestFileNumber = 255;
+constexpr int kClosed = -1;
+
+// The descriptor of each file number, kClosed for one not open; a table,
+// since the file numbers are few and every piece of the list looks its
+// number up. The lock lets the end of the process close the files while
+// another thread might still hold the table.
 std::mutex g_mutex;
-std::map<int, int> g_files;
+std::array<int, kLargestFileNumber + 1> g_files = [] {
+  std::array<int, kLargestFileNumber + 1> closed;
+  closed.fill(kClosed);
+  return closed;
+}();
+
+bool is_file_number(int file_number) { return file_number >= 1 && file_number <= kLargestFileNumber; }
 
 int open_error(int error) {
   switch (error) {
@@ -96,12 +107,12 @@ bool write_all(int fd, std::string_view bytes, int& error) {
 
 void open_file_for_output(std::string_view name, int file_number) {
   if (error_pending()) return;
-  if (file_number < 1 || file_number > 255) {
+  if (!is_file_number(file_number)) {
     raise_error(kBadFileNameOrNumber);
     return;
   }
   std::lock_guard lock(g_mutex);
-  if (g_files.count(file_number)) {
+  if (g_files[file_number] != kClosed) {
     raise_error(kFileAlreadyOpen);
     return;
   }
@@ -125,8 +136,8 @@ void open_file_for_output(std::string_view name, int file_number) {
 void print_to_file(int file_number, std::string_view text, bool line_end) {
   if (error_pending()) return;
   std::lock_guard lock(g_mutex);
-  auto file = g_files.find(file_number);
-  if (file == g_files.end()) {
+  const int fd = is_file_number(file_number) ? g_files[file_number] : kClosed;
+  if (fd == kClosed) {
     raise_error(kBadFileNameOrNumber);
     return;
   }
@@ -135,7 +146,7 @@ void print_to_file(int file_number, std::string_view text, bool line_end) {
   std::string with_line_end;
   if (line_end) with_line_end.append(text).append("\r\n");
   int error = 0;
-  if (!write_all(file->second, line_end ? std::string_view(with_line_end) : text, error))
+  if (!write_all(fd, line_end ? std::string_view(with_line_end) : text, error))
     raise_error(write_error(error));
 }
 
@@ -144,8 +155,10 @@ std::string spc_spaces(int n) { return std::string(n > 0 ? static_cast<size_t>(n
 namespace {
 
 void close_each_file() {
-  for (auto& [number, fd] : g_files) ::close(fd);
-  g_files.clear();
+  for (int& fd : g_files) {
+    if (fd != kClosed) ::close(fd);
+    fd = kClosed;
+  }
 }
 
 }  // namespace
