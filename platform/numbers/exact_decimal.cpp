@@ -103,21 +103,22 @@ Binary binary_of(float value) {
 constexpr int kMaxCutPlaces = 12;
 constexpr int kMaxWholeShift = 40;
 
-constexpr uint64_t power_of_ten(int n) { return n == 0 ? 1 : 10 * power_of_ten(n - 1); }
+constexpr uint64_t kPowersOfTen[kMaxCutPlaces + 1] = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 10000000000, 100000000000,
+    1000000000000};
 
-// The digits of a number given as `count` digits (none for 0) with the point
-// `places` from their right; zeros fill in behind the point below 1.
-void set_digits(ExactDecimal& result, const char* digits, int count, int places) {
+// The first `count` digits of `result` (none for 0) are a whole number: the
+// point goes `places` from their right, zeros filling in behind it below 1.
+void place_point(ExactDecimal& result, int count, int places) {
   if (count > places) {
     result.integer_digits = count - places;
-    std::memcpy(result.digits, digits, count);
     result.length = count;
-  } else {
-    const int zeros = places - count;
-    std::memset(result.digits, '0', zeros);
-    std::memcpy(result.digits + zeros, digits, count);
-    result.length = places;
+    return;
   }
+  const int zeros = places - count;
+  std::memmove(result.digits + zeros, result.digits, count);
+  std::memset(result.digits, '0', zeros);
+  result.length = places;
 }
 
 }  // namespace
@@ -141,9 +142,7 @@ ExactDecimal exact_decimal(float value) {
   }
   // m * 2^-k is m * 5^k / 10^k: the digits of m * 5^k with the point k places from the right.
   const int places = -exponent;
-  char scaled[ExactDecimal::kMaxDigits];
-  const int count = times_power(significand, places, 5).write_digits(scaled);
-  set_digits(result, scaled, count, places);
+  place_point(result, times_power(significand, places, 5).write_digits(result.digits), places);
   return result;
 }
 
@@ -164,10 +163,10 @@ ExactDecimal exact_decimal(float value, int places) {
   const uint64_t scaled =
       exponent >= 0 ? uint64_t{significand} << exponent
       : k >= 128    ? 0
-                    : static_cast<uint64_t>((static_cast<unsigned __int128>(significand) * power_of_ten(places)) >> k);
-  char text[20];
-  const int count = scaled == 0 ? 0 : static_cast<int>(std::to_chars(text, text + sizeof text, scaled).ptr - text);
-  set_digits(result, text, count, places);
+                    : static_cast<uint64_t>((static_cast<unsigned __int128>(significand) * kPowersOfTen[places]) >> k);
+  char* const digits = result.digits;
+  const int count = scaled == 0 ? 0 : static_cast<int>(std::to_chars(digits, digits + 20, scaled).ptr - digits);
+  place_point(result, count, places);
   return result;
 }
 
