@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -121,6 +122,32 @@ void place_point(ExactDecimal& result, int count, int places) {
   result.length = places;
 }
 
+// floor(|value| * 10^places) with `places` places behind the point, where
+// 64 bits hold it; none for larger values and more places. A whole number
+// has no places, and its expansion ends with its last digit.
+struct Scaled {
+  uint64_t digits;
+  int places;
+};
+
+std::optional<Scaled> scaled(const Binary& value, int places) {
+  if (value.exponent > kMaxWholeShift || places > kMaxCutPlaces) return std::nullopt;
+  if (value.exponent >= 0) return Scaled{uint64_t{value.significand} << value.exponent, 0};
+  const int k = -value.exponent;
+  if (k >= 128) return Scaled{0, places};
+  const auto product = static_cast<unsigned __int128>(value.significand) * kPowersOfTen[places];
+  return Scaled{static_cast<uint64_t>(product >> k), places};
+}
+
+// The digits of a scaled value, its sign that of a value below 0 (so that
+// -0 reads as 0). `result` is built where the caller wants it.
+void write_scaled(ExactDecimal& result, const Binary& value, Scaled number) {
+  result.negative = value.negative && value.significand != 0;
+  char* const digits = result.digits;
+  const int count = number.digits == 0 ? 0 : static_cast<int>(std::to_chars(digits, digits + 20, number.digits).ptr - digits);
+  place_point(result, count, number.places);
+}
+
 }  // namespace
 
 ExactDecimal exact_decimal(float value) {
@@ -147,26 +174,25 @@ ExactDecimal exact_decimal(float value) {
 }
 
 ExactDecimal exact_decimal(float value, int places) {
-  const auto [negative, significand, exponent] = binary_of(value);
+  const Binary binary = binary_of(value);
   ExactDecimal result;
-  // Where the digits could pass 64 bits, the whole expansion serves. (Every
-  // return gives `result`, so that it is built where the caller wants it.)
-  if (significand == 0 || exponent > kMaxWholeShift || places > kMaxCutPlaces) {
-    result = exact_decimal(value);
-    return result;
+  if (std::optional<Scaled> number = scaled(binary, places))
+    write_scaled(result, binary, *number);
+  else
+    result = exact_decimal(value);  // the digits could pass 64 bits
+  return result;
+}
+
+ExactDecimal rounded_decimal(float value, int places) {
+  const Binary binary = binary_of(value);
+  ExactDecimal result;
+  if (std::optional<Scaled> number = scaled(binary, places + 1)) {
+    // Half up on the one place behind the last kept, in the whole number.
+    if (number->places > 0) *number = {number->digits / 10 + (number->digits % 10 >= 5), number->places - 1};
+    write_scaled(result, binary, *number);
+  } else {
+    result = round_half_up(exact_decimal(value), places);
   }
-  result.negative = negative;
-  // floor(|value| * 10^places): the integer digits, then the places. A whole
-  // number has no places, and its expansion ends with its last digit.
-  const int k = -exponent;
-  if (exponent >= 0) places = 0;
-  const uint64_t scaled =
-      exponent >= 0 ? uint64_t{significand} << exponent
-      : k >= 128    ? 0
-                    : static_cast<uint64_t>((static_cast<unsigned __int128>(significand) * kPowersOfTen[places]) >> k);
-  char* const digits = result.digits;
-  const int count = scaled == 0 ? 0 : static_cast<int>(std::to_chars(digits, digits + 20, scaled).ptr - digits);
-  place_point(result, count, places);
   return result;
 }
 

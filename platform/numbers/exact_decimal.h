@@ -38,4 +38,9 @@ ExactDecimal exact_decimal(float value, int places);
 // more integer digit when the carry runs through the first one.
 ExactDecimal round_half_up(const ExactDecimal& value, int places);
 
+// The value rounded so, as round_half_up(exact_decimal(value), places) gives
+// it (places behind its length read as zeros there too), without the whole
+// expansion where 64 bits hold the digits it needs.
+ExactDecimal rounded_decimal(float value, int places);
+
 }  // namespace platform

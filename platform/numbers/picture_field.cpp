@@ -48,13 +48,12 @@ std::optional<PictureField> field_at(std::string_view picture, int position) {
   return field;
 }
 
-void append_field_text(const PictureField& field, const ExactDecimal& value, std::string& out) {
-  const ExactDecimal rounded = round_half_up(value, field.decimal_places);
+void append_field_text(const PictureField& field, const ExactDecimal& rounded, std::string& out) {
   const std::string_view integer(rounded.digits, rounded.integer_digits);
   const int n = rounded.integer_digits;
 
   // A '-' without a leading '+' takes one of the integer positions.
-  const bool minus_in_field = value.negative && !field.leading_plus;
+  const bool minus_in_field = rounded.negative && !field.leading_plus;
   int digit_positions = field.integer_positions - (minus_in_field ? 1 : 0);
   int width = digit_positions;
   // Of the integer positions of a grouped field, every fourth is room for a separator.
@@ -69,7 +68,7 @@ void append_field_text(const PictureField& field, const ExactDecimal& value, std
   if (zero_before_point) --pad;
 
   if (too_wide) out += '%';
-  if (field.leading_plus) out += value.negative ? '-' : '+';
+  if (field.leading_plus) out += rounded.negative ? '-' : '+';
   if (pad > 0) out.append(pad, ' ');
   if (minus_in_field) out += '-';
   if (zero_before_point) out += '0';

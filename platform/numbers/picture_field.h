@@ -23,8 +23,9 @@ struct PictureField {
 // The field that begins at `position`, if one does.
 std::optional<PictureField> field_at(std::string_view picture, int position);
 
-// Appends the field filled with `value`: rounded half up to the field's
-// places, right-aligned, and written whole behind a '%' when it is too wide.
-void append_field_text(const PictureField& field, const ExactDecimal& value, std::string& out);
+// Appends the field filled with `rounded`, a value rounded half up to the
+// field's places (round_half_up, rounded_decimal): right-aligned, and written
+// whole behind a '%' when it is too wide.
+void append_field_text(const PictureField& field, const ExactDecimal& rounded, std::string& out);
 
 }  // namespace platform

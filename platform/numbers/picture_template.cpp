@@ -15,6 +15,34 @@ PictureTemplate::PictureTemplate(std::string_view picture)
   }
 }
 
+namespace {
+
+// The literals from `at` up to the field at `start`, the field filled with a
+// value already rounded to its places, and the literals behind it up to the
+// following field or the end; the position of the following field, or 0.
+int append_value(const PictureTemplate& picture, int at, int start, const ExactDecimal& rounded, std::string& out) {
+  const std::string_view text = picture.text();
+  // Past the end without a field the template starts again, leading literals included.
+  if (start < at) {
+    out.append(text, at);
+    at = 0;
+  }
+  out.append(text, at, start - at);
+  const PictureField& field = picture.field(start);
+  append_field_text(field, rounded, out);
+  const int behind = start + field.length;
+  const int next = picture.next_field(behind);
+  out.append(text, behind, next - behind);
+  return next == picture.size() ? 0 : next;
+}
+
+// The position a value starts from: one outside the template starts it anew.
+int start_of(const PictureTemplate& picture, int position) {
+  return position >= 0 && position < picture.size() ? position : 0;
+}
+
+}  // namespace
+
 int format_with_template(const PictureTemplate& picture, const ExactDecimal& value, int position, std::string& out) {
   if (error_pending()) return position;
   // Checked first, so that a template without a field appends nothing rather
@@ -23,24 +51,9 @@ int format_with_template(const PictureTemplate& picture, const ExactDecimal& val
     raise_error(kIllegalFunctionCall);
     return position;
   }
-  const std::string_view text = picture.text();
-  const int size = picture.size();
-  const int at = position >= 0 && position < size ? position : 0;
+  const int at = start_of(picture, position);
   const int start = picture.field_for(at);
-  if (start < at) {
-    // Past the end without a field: the template starts again, leading literals included.
-    out += text.substr(at);
-    out += text.substr(0, start);
-  } else {
-    out += text.substr(at, start - at);
-  }
-  const PictureField& field = picture.field(start);
-  append_field_text(field, value, out);
-
-  const int behind = start + field.length;
-  const int next = picture.next_field(behind);
-  out += text.substr(behind, next - behind);
-  return next == size ? 0 : next;
+  return append_value(picture, at, start, round_half_up(value, picture.field(start).decimal_places), out);
 }
 
 int format_with_template(std::string_view picture, const ExactDecimal& value, int position, std::string& out) {
@@ -56,10 +69,9 @@ int print_single_with_template(const PictureTemplate& picture, float value, int 
     return position;
   }
   if (!picture.has_field()) return format_with_template(picture, ExactDecimal{}, position, out);
-  // Rounding half up looks at one place behind the field's last: the digits
-  // up to there are all it needs.
-  const int places = picture.field(picture.field_for(position)).decimal_places + 1;
-  return format_with_template(picture, exact_decimal(value, places), position, out);
+  const int at = start_of(picture, position);
+  const int start = picture.field_for(at);
+  return append_value(picture, at, start, rounded_decimal(value, picture.field(start).decimal_places), out);
 }
 
 int print_single_with_template(std::string_view picture, float value, int position, std::string& out) {

@@ -254,4 +254,18 @@ TEST(PictureTemplateDifferentialTest, CutExpansionIsTheWholeOneUpToItsPlaces) {
   }
 }
 
+// Rounded in the whole number where 64 bits hold it, or through the whole
+// expansion: the same sign, digits and places either way.
+TEST(PictureTemplateDifferentialTest, RoundedDecimalIsTheWholeExpansionRounded) {
+  for (float v : sample_values()) {
+    const platform::ExactDecimal whole = platform::exact_decimal(v);
+    for (int places = 0; places <= 14; ++places) {
+      const platform::ExactDecimal rounded = platform::rounded_decimal(v, places);
+      const platform::ExactDecimal expected = platform::round_half_up(whole, places);
+      ASSERT_EQ(rounded.negative, expected.negative) << std::hexfloat << v << " to " << places;
+      ASSERT_EQ(shown(rounded, places), shown(expected, places)) << std::hexfloat << v << " to " << places;
+    }
+  }
+}
+
 }  // namespace
