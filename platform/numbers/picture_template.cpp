@@ -17,22 +17,27 @@ PictureTemplate::PictureTemplate(std::string_view picture)
 
 namespace {
 
+// The literals of the template from `from` up to `to`; nothing for none, as
+// between most fields.
+void append_literals(const PictureTemplate& picture, int from, int to, std::string& out) {
+  if (to > from) out.append(picture.text().data() + from, to - from);
+}
+
 // The literals from `at` up to the field at `start`, the field filled with a
 // value already rounded to its places, and the literals behind it up to the
 // following field or the end; the position of the following field, or 0.
 int append_value(const PictureTemplate& picture, int at, int start, const ExactDecimal& rounded, std::string& out) {
-  const std::string_view text = picture.text();
   // Past the end without a field the template starts again, leading literals included.
   if (start < at) {
-    out.append(text, at);
+    append_literals(picture, at, picture.size(), out);
     at = 0;
   }
-  out.append(text, at, start - at);
+  append_literals(picture, at, start, out);
   const PictureField& field = picture.field(start);
   append_field_text(field, rounded, out);
   const int behind = start + field.length;
   const int next = picture.next_field(behind);
-  out.append(text, behind, next - behind);
+  append_literals(picture, behind, next, out);
   return next == picture.size() ? 0 : next;
 }
 
