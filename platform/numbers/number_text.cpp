@@ -71,8 +71,10 @@ std::string single_to_text(float value) {
   // A whole number below 10^7 is its own digits, whatever the rules below
   // make of them; it is the common case (the loader's running count).
   const float magnitude = std::fabs(value);
-  if (magnitude < 1e7f && magnitude == std::floor(magnitude))
-    return text + std::to_string(static_cast<long>(magnitude));
+  if (magnitude < 1e7f && magnitude == std::floor(magnitude)) {
+    char digits[8];
+    return text.append(digits, std::to_chars(digits, digits + sizeof digits, static_cast<long>(magnitude)).ptr);
+  }
 
   // "d.dddddde+XX", rounded exactly, with "." whatever the locale.
   char scientific[32];
