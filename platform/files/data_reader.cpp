@@ -23,9 +23,10 @@ struct Parsed {
 Parsed failure(int error) { return {error, 0}; }
 
 // Nearly every item is digits with at most one point: read up to its comma
-// in one pass, to the value that parse_decimal_item gives it, without taking
-// its digits one by one. None for any other item, and for one with more
-// digits or places than double_of_short_decimal takes.
+// as one whole number and its places, to the value that parse_decimal_item
+// gives it, without a DecimalNumber and its text of digits. None for any
+// other item, and for one with more digits or places than
+// double_of_short_decimal takes.
 struct PlainItem {
   double value;
   size_t length;  // up to the comma or the end of the text
@@ -33,19 +34,23 @@ struct PlainItem {
 
 std::optional<PlainItem> read_plain_item(std::string_view text) {
   uint64_t whole = 0;
-  int64_t places = 0;
-  bool point = false;
   size_t i = 0;
-  for (; i < text.size() && text[i] != ','; ++i) {
-    const char c = text[i];
-    if (c == '.' && !point) {
-      point = true;
-      continue;
+  // The digits from `i` on into `whole`; false once they pass what it takes.
+  const auto take_digits = [&] {
+    for (; i < text.size() && is_digit(text[i]); ++i) {
+      if (whole > kLargestExactWhole / 10) return false;
+      whole = whole * 10 + static_cast<uint64_t>(text[i] - '0');
     }
-    if (!is_digit(c) || whole > kLargestExactWhole / 10) return std::nullopt;
-    whole = whole * 10 + static_cast<uint64_t>(c - '0');
-    if (point) ++places;
+    return true;
+  };
+  if (!take_digits()) return std::nullopt;
+  int64_t places = 0;
+  if (i < text.size() && text[i] == '.') {
+    const size_t point = ++i;
+    if (!take_digits()) return std::nullopt;
+    places = static_cast<int64_t>(i - point);
   }
+  if (i < text.size() && text[i] != ',') return std::nullopt;
   std::optional<double> value = double_of_short_decimal(whole, -places);
   if (!value) return std::nullopt;
   return PlainItem{*value, i};
