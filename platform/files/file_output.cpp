@@ -143,11 +143,9 @@ void print_to_file(int file_number, std::string_view text, bool line_end) {
   }
   // The line end goes out in the same write; a piece without one, as most
   // are, is written from where it lies.
-  std::string with_line_end;
-  if (line_end) with_line_end.append(text).append("\r\n");
   int error = 0;
-  if (!write_all(fd, line_end ? std::string_view(with_line_end) : text, error))
-    raise_error(write_error(error));
+  const bool written = line_end ? write_all(fd, std::string(text).append("\r\n"), error) : write_all(fd, text, error);
+  if (!written) raise_error(write_error(error));
 }
 
 std::string spc_spaces(int n) { return std::string(n > 0 ? static_cast<size_t>(n) : 0, ' '); }
