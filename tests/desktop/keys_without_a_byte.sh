@@ -4,14 +4,11 @@
 # other, which ends the process with 0.
 source "$(dirname "$0")/lib.sh"
 
-start_x
-start_program
-find_window
-wait_for_row 19 " Comparative Value" 13 22
+start_at_question
 press Left F5 7 Home
-wait_for_row 19 " Comparative Value 7" 13 22
+wait_for_row 19 " Comparative Value 7"
 press Return
-wait_for_row 25 "Press any key to continue" 13 22
+wait_for_row 25 "Press any key to continue"
 press Up
 expect_exit 0
-echo "special keys: ok"
+echo "keys without a byte: ok"
