@@ -1,4 +1,5 @@
 #include "calculator/listing_loop.h"
+#include "calculator/listing_steps.h"
 
 #include <cstddef>
 #include <optional>
@@ -56,9 +57,7 @@ static float diameter_step_of(float diameter) {
   return platform::floor_single(tenths);
 }
 
-// Copies the row's values into the Cur* values; false when the row does not
-// belong to the current class and diameter step.
-static bool select_row(std::size_t row) {
+bool select_row(std::size_t row) {
   using platform::end_of_step;
 
   CurDiameter = AmmoDiameter[row];
@@ -89,7 +88,7 @@ static bool select_row(std::size_t row) {
   return in_class;
 }
 
-static void end_class() {
+void end_class() {
   platform::print_string("", true);
   platform::end_of_step(kScreenLineEndStep);
   write_result_piece("", true);

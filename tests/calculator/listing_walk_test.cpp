@@ -14,13 +14,10 @@
 
 #include "calculator/file_row_writer.h"
 #include "calculator/listing_loop.h"
+#include "calculator/listing_steps.h"
 #include "calculator/main_program.h"
 #include "calculator/program_values.h"
-#include "calculator/result_file.h"
 #include "calculator/result_file_fixture.h"
-#include "calculator/step_numbers.h"
-#include "platform/numbers/arithmetic.h"
-#include "platform/run/step_control.h"
 #include "platform/screen/text_screen.h"
 #include "support/golden_file.h"
 #include "support/scripted_host.h"
@@ -32,64 +29,12 @@ namespace {
 
 namespace every_place {
 
-using platform::end_of_step;
-
-enum Step : unsigned {
-  kCurDiameterStep = step_numbers::kListingLoop.first,
-  kCurClassStep,
-  kCurEnergyStep,
-  kInStepTestStep,
-  kCurVelocityStep,
-  kCurBulletWeightStep,
-  kCurNameStep,
-  kCurBulletFactorStep,
-  kUnitFactorStep,
-  kPre1900FactorStep,
-  kCurDataCountStep,
-  kInClassTestStep,
-  kScreenLineEndStep,
-  kFileLineEndStep,
-};
-
-bool select_row(std::size_t row) {
-  CurDiameter = AmmoDiameter[row];
-  end_of_step(kCurDiameterStep);
-  CurClass = AmmoClass[row];
-  end_of_step(kCurClassStep);
-  CurEnergy = AmmoWorkEnergy[row];
-  end_of_step(kCurEnergyStep);
-  float tenths = 10.0f * CurDiameter;
-  bool in_step = platform::floor_single(tenths) == DiameterStep;
-  end_of_step(kInStepTestStep);
-  if (!in_step) return false;
-  CurVelocity = AmmoVelocity[row];
-  end_of_step(kCurVelocityStep);
-  CurBulletWeight = AmmoBulletWeight[row];
-  end_of_step(kCurBulletWeightStep);
-  CurName = AmmoName[row];
-  end_of_step(kCurNameStep);
-  CurBulletFactor = AmmoBulletFactor[row];
-  end_of_step(kCurBulletFactorStep);
-  if (CurBulletFactor == 0.0f) CurBulletFactor = 1.0f;
-  end_of_step(kUnitFactorStep);
-  if (AmmoYear[row] < 1900.0f) CurBulletFactor = 1.3f;
-  end_of_step(kPre1900FactorStep);
-  CurDataCount = AmmoDataCount[row];
-  end_of_step(kCurDataCountStep);
-  bool in_class = CurClass == ClassIndex;
-  end_of_step(kInClassTestStep);
-  return in_class;
-}
-
 void ListingLoop() {
   for (ClassIndex = 1; ClassIndex <= 6; ClassIndex = ClassIndex + 1) {
     for (DiameterStep = 1; DiameterStep <= 300; DiameterStep = DiameterStep + 1)
       for (CartIndex = 1; CartIndex <= AmmoCount; CartIndex = CartIndex + 1)
         if (select_row(static_cast<std::size_t>(CartIndex))) FileRowWriter();
-    platform::print_string("", true);
-    end_of_step(kScreenLineEndStep);
-    write_result_piece("", true);
-    end_of_step(kFileLineEndStep);
+    end_class();
   }
 }
 
