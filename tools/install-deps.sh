@@ -3,12 +3,15 @@
 # Idempotent: apt-get runs only when a package is missing.
 set -euo pipefail
 
+# Every package by its current name and without a version: the unversioned
+# names follow the distribution's default, so that clang's runtime is the
+# one of the clang that is installed, whichever release that is.
 packages=(
   # build
-  g++ cmake make pkg-config libfreetype-dev freeglut3-dev libglew-dev zlib1g-dev
+  g++ cmake make pkg-config libfreetype-dev libglut-dev libglew-dev zlib1g-dev
   fonts-noto-mono console-setup-linux googletest libgtest-dev libbenchmark-dev
-  # sanitizers and fuzzing
-  clang libclang-rt-14-dev
+  # sanitizers and fuzzing: clang and the runtime that matches it
+  clang libclang-rt-dev
   # the desktop tests: a real X server, a window manager, typing and screenshots
   xvfb xauth xdotool imagemagick openbox x11-apps x11-utils libx11-dev
   libgl1-mesa-dri libglx-mesa0
