@@ -1,18 +1,19 @@
 // Borvane's process: the text screen, the routine on its own thread, and the
 // window's event loop on the main thread, which FreeGLUT insists on.
 
-#include <GL/freeglut.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <exception>
 
 #include "calculator/main_program.h"
 #include "platform/run/exit_codes.h"
 #include "platform/run/host.h"
 #include "platform/run/routine_thread.h"
-#include "platform/window/display_loss.h"
 #include "platform/window/window.h"
 #include "platform/window/window_host.h"
 
@@ -38,30 +39,44 @@ std::optional<platform::RoutineThread> g_routine;
 // it does not halt in time.
 int end_the_run(int overdue_exit_code) {
   g_host.close();
-  return g_routine->end(overdue_exit_code);
+  return g_routine ? g_routine->end(overdue_exit_code) : overdue_exit_code;
 }
 
-// Without a display the run ends as a failure, in the same order.
-void end_without_display() {
+// A window that failed ends the run as a failure, in the same order.
+void end_after_window_failure() {
   end_the_run(platform::kExitFailed);
   platform::install_host(nullptr);
   _exit(platform::kExitFailed);
+}
+
+// Whatever calls exit() while the routine still runs (FreeGLUT's and Xlib's
+// known ways are routed to end_after_window_failure) must neither wait for
+// the routine nor tear its objects down under it: the process ends at once,
+// as a failure. Registered after the static objects the routine uses, this
+// runs before their destructors.
+void end_at_exit() {
+  if (g_routine && !g_routine->finished().load()) g_routine->abandon(platform::kExitFailed);
+}
+
+void start_routine() {
+  try {
+    g_routine.emplace(MainProgram);
+  } catch (const std::exception& failure) {  // no thread, or no memory for one
+    std::fprintf(stderr, "borvane: the routine cannot be started: %s\n", failure.what());
+    _exit(platform::kExitFailed);
+  }
+  std::atexit(end_at_exit);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   enter_program_folder();
-  // FreeGLUT ends the process when there is no display; let it do so before
-  // the routine has a thread to leave behind.
-  glutInit(&argc, argv);
-  platform::on_display_lost(end_without_display);
-
+  platform::make_window(argc, argv, g_host, end_after_window_failure);
   platform::install_host(&g_host);
-  g_routine.emplace(MainProgram);
-  const bool shown = platform::run_window(g_host, g_routine->finished());
-  const int failed_or_normal = shown ? platform::kExitNormal : platform::kExitFailed;
-  const int exit_code = end_the_run(failed_or_normal);
+  start_routine();
+  platform::run_window(g_routine->finished());
+  const int exit_code = end_the_run(platform::kExitNormal);
   platform::install_host(nullptr);
-  return shown ? exit_code : platform::kExitFailed;
+  return exit_code;
 }

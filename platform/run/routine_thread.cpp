@@ -27,17 +27,19 @@ RoutineThread::~RoutineThread() {
 int RoutineThread::end(int overdue_exit_code) {
   request_end();
   std::unique_lock lock(mutex_);
-  if (!halted_.wait_for(lock, kHaltGrace, [this] { return finished_.load(); })) {
-    // Joining would wait for as long as the system call it is stuck in; the
-    // static objects it uses must not be torn down under it either, so the
-    // process ends without running them down.
-    close_all_files_unless_stuck(kCloseGrace);
-    _exit(overdue_exit_code);
-  }
+  // Joining would wait for as long as the system call it is stuck in.
+  if (!halted_.wait_for(lock, kHaltGrace, [this] { return finished_.load(); })) abandon(overdue_exit_code);
   const int exit_code = exit_code_;
   lock.unlock();
   thread_.join();
   return exit_code;
+}
+
+void RoutineThread::abandon(int exit_code) {
+  // The static objects it uses must not be torn down under it, so the
+  // process ends without running them down.
+  close_all_files_unless_stuck(kCloseGrace);
+  _exit(exit_code);
 }
 
 }  // namespace platform

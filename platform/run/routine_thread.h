@@ -36,6 +36,11 @@ class RoutineThread {
   // closed and the process ends at once with `overdue_exit_code`.
   int end(int overdue_exit_code);
 
+  // Ends the process at once with `exit_code`, without the routine: its
+  // files are closed (unless another thread holds them past kCloseGrace)
+  // and nothing is torn down under it.
+  [[noreturn]] void abandon(int exit_code);
+
  private:
   std::mutex mutex_;
   std::condition_variable halted_;

@@ -27,7 +27,7 @@ bool is_modifier_or_lock(int key) {
 }  // namespace
 
 // FreeGLUT has no code for the Pause key (X11's Pause keysym is dropped
-// before it reaches a callback); PauseKey sees that key, and Ctrl+Num Lock,
+// before it reaches a callback); WindowWatch sees that key, and Ctrl+Num Lock,
 // its other form on a PC keyboard, arrives here.
 KeyMeaning special_key_meaning(int key, int modifiers) {
   if (key == GLUT_KEY_F4 && (modifiers & GLUT_ACTIVE_ALT)) return KeyMeaning::kEnd;

@@ -2,16 +2,19 @@
 
 #include <GL/glew.h>
 #include <GL/freeglut.h>
+#include <GL/glx.h>
 
 #include <cstdio>
 #include <map>
 #include <optional>
 
+#include "platform/window/guarded_callback.h"
 #include "platform/window/keyboard.h"
-#include "platform/window/pause_key.h"
 #include "platform/window/screen_texture.h"
 #include "platform/window/shown_picture.h"
 #include "platform/window/tick_pace.h"
+#include "platform/window/window_failure.h"
+#include "platform/window/window_watch.h"
 #include "platform/window_seam.h"
 
 namespace platform {
@@ -31,7 +34,7 @@ struct WindowState {
   ShownPicture picture;
   ScreenTexture texture;
   std::optional<Dialog> dialog;
-  PauseKey pause_key;
+  WindowWatch watch;
   TickPace pace;
   // A tick sooner than the one pending starts a new chain of ticks; the
   // pending one then finds its chain outdated and ends it.
@@ -39,8 +42,9 @@ struct WindowState {
   TickPace::Clock::time_point next_tick{};
   int width = kStartWidth;
   int height = kStartHeight;
-  // Set once FreeGLUT has destroyed the window: its timers may still fire
-  // before the loop returns, and must not touch the window then.
+  // Set once the window is gone, destroyed by FreeGLUT or by another
+  // client: its timers may still fire before the loop returns, and must not
+  // touch the window then.
   bool window_gone = false;
 };
 
@@ -94,7 +98,7 @@ void schedule_tick() {
   const auto now = TickPace::Clock::now();
   const auto delay = g_window.pace.next(now);
   g_window.next_tick = now + delay;
-  glutTimerFunc(static_cast<unsigned>(delay.count()), on_timer, ++g_window.tick_chain);
+  glutTimerFunc(static_cast<unsigned>(delay.count()), guarded<on_timer>, ++g_window.tick_chain);
 }
 
 // Input is about to change the screen: look sooner than the idle pace would.
@@ -104,8 +108,31 @@ void stir() {
   if (g_window.next_tick > now + g_window.pace.next(now)) schedule_tick();
 }
 
-void take_pause_key() {
-  if (g_window.pause_key.pressed() && !g_window.dialog) request_pause();
+// The loop ends at once: main gives the routine its moment to halt, and ends
+// the process without it should it be stuck.
+void end_the_run() {
+  window_ending();
+  request_end();
+  g_window.host->close();
+  glutLeaveMainLoop();
+}
+
+// Another client destroyed the window: as a close, with nothing more drawn.
+void on_window_gone() {
+  g_window.window_gone = true;
+  end_the_run();
+}
+
+// What FreeGLUT does not report: a Pause pressed, the window destroyed.
+// False once the window is gone.
+bool take_watched_events() {
+  const WindowWatch::Seen seen = g_window.watch.look();
+  if (seen.destroyed) {
+    if (!g_window.window_gone) on_window_gone();
+    return false;
+  }
+  if (seen.pause && !g_window.dialog) request_pause();
+  return true;
 }
 
 void on_timer(int chain) {
@@ -114,7 +141,7 @@ void on_timer(int chain) {
     glutLeaveMainLoop();
     return;
   }
-  take_pause_key();
+  if (!take_watched_events()) return;
   const bool moved = screen_moved();
   const bool routine_waits = waiting_for_key() || g_window.host->asking();
   if (g_window.pace.draw_now(TickPace::Clock::now(), moved, routine_waits)) refresh_picture();
@@ -122,24 +149,17 @@ void on_timer(int chain) {
 }
 
 void on_display() {
+  if (g_window.window_gone) return;
   g_window.texture.draw(g_window.width, g_window.height);
   // Connecting takes a few milliseconds that the first picture need not
   // wait for; nobody presses Pause before seeing anything.
-  if (!g_window.picture.frame().pixels.empty()) g_window.pause_key.watch_current_window();
+  if (!g_window.picture.frame().pixels.empty()) g_window.watch.watch_current_window();
 }
 
 void on_reshape(int width, int height) {
   g_window.width = width;
   g_window.height = height;
   glutPostRedisplay();
-}
-
-// The loop ends at once: main gives the routine its moment to halt, and ends
-// the process without it should it be stuck.
-void end_the_run() {
-  request_end();
-  g_window.host->close();
-  glutLeaveMainLoop();
 }
 
 void on_close() {
@@ -149,7 +169,7 @@ void on_close() {
 
 void on_keyboard(unsigned char byte, int, int) {
   // A Pause pressed before this key must hold the run before the key counts.
-  take_pause_key();
+  if (!take_watched_events()) return;
   stir();
   if (g_window.dialog) {
     const int button = dialog_button_for_key(*g_window.dialog, byte);
@@ -160,7 +180,7 @@ void on_keyboard(unsigned char byte, int, int) {
 }
 
 void on_special(int key, int, int) {
-  take_pause_key();
+  if (!take_watched_events()) return;
   stir();
   switch (special_key_meaning(key, glutGetModifiers())) {
     case KeyMeaning::kEnd:
@@ -188,12 +208,22 @@ void on_mouse(int button, int state, int x, int y) {
   }
 }
 
+void make_gl_ready() {
+  glewExperimental = GL_TRUE;
+  if (glewInit() != GLEW_OK || !GLEW_VERSION_1_2) window_failed("OpenGL 1.2 is needed to show the screen");
+  g_window.texture.create();
+  // Errors of the requests made so far come back now, while nothing else
+  // has begun.
+  XSync(glXGetCurrentDisplay(), False);
+}
+
 }  // namespace
 
-bool run_window(WindowHost& host, const std::atomic<bool>& routine_finished) {
+void make_window(int& argc, char** argv, WindowHost& host, void (*end_the_process)()) {
   g_window.host = &host;
-  g_window.routine_finished = &routine_finished;
-
+  route_window_failures(end_the_process);
+  window_making_begins();
+  glutInit(&argc, argv);
   // Let the close button end the loop rather than the process, so that main
   // can wait for the routine's thread before anything is torn down.
   glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
@@ -203,26 +233,21 @@ bool run_window(WindowHost& host, const std::atomic<bool>& routine_finished) {
   // off the screen.
   glutInitWindowPosition(0, 0);
   glutCreateWindow("Untitled");
+  make_gl_ready();
+  window_made(glXGetCurrentDrawable(), on_window_gone);
+}
 
-  glewExperimental = GL_TRUE;
-  if (glewInit() != GLEW_OK || !GLEW_VERSION_1_2) {
-    std::fprintf(stderr, "borvane: OpenGL 1.2 is needed to show the screen\n");
-    end_the_run();
-    glutDestroyWindow(glutGetWindow());
-    return false;
-  }
-
-  glutDisplayFunc(on_display);
-  glutReshapeFunc(on_reshape);
-  glutKeyboardFunc(on_keyboard);
-  glutSpecialFunc(on_special);
-  glutMouseFunc(on_mouse);
-  glutCloseFunc(on_close);
-  g_window.texture.create();
+void run_window(const std::atomic<bool>& routine_finished) {
+  g_window.routine_finished = &routine_finished;
+  glutDisplayFunc(guarded<on_display>);
+  glutReshapeFunc(guarded<on_reshape>);
+  glutKeyboardFunc(guarded<on_keyboard>);
+  glutSpecialFunc(guarded<on_special>);
+  glutMouseFunc(guarded<on_mouse>);
+  glutCloseFunc(guarded<on_close>);
   g_window.pace.stir(TickPace::Clock::now());  // the routine is printing its first screen
-  glutTimerFunc(0, on_timer, g_window.tick_chain);
+  glutTimerFunc(0, guarded<on_timer>, g_window.tick_chain);
   glutMainLoop();
-  return true;
 }
 
 }  // namespace platform

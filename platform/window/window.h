@@ -12,9 +12,16 @@
 
 namespace platform {
 
-// Opens the window and runs the event loop until the routine has finished or
-// the window was closed. False when the window could not present anything.
-// glutInit must have been called.
-bool run_window(WindowHost& host, const std::atomic<bool>& routine_finished);
+// Opens the display and makes the window with its GL context, before the
+// routine's first step: a window that cannot be made then ends the process
+// before the routine has touched anything. Every failure of the window, now
+// or later (FreeGLUT's errors, X errors, a lost display, an exception in a
+// callback), prints one line and calls `end_the_process`, which is to end the
+// process in order. Returns only with the window made.
+void make_window(int& argc, char** argv, WindowHost& host, void (*end_the_process)());
+
+// Runs the event loop until the routine has finished or the window was
+// closed or destroyed. After make_window.
+void run_window(const std::atomic<bool>& routine_finished);
 
 }  // namespace platform

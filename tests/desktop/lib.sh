@@ -103,6 +103,9 @@ start_window_manager() {
 # as user nobody when the test runs as root, whom file modes do not stop;
 # another-copy starts one more copy of what is there, beside a running one.
 # The program's output goes to borvane.log, a second copy's to borvane2.log.
+# A test may set program_wrapper to a command that runs the program, such as
+# env with variables, or a shell that sets limits first.
+program_wrapper=()
 start_program() {
   step "starting the program $*"
   local font=yes copy=yes log=borvane.log as=()
@@ -118,7 +121,7 @@ start_program() {
     [ "$font" = no ] || cp "$BORVANE_BUILD_DIR/DroidSansMono.ttf" "$app/"
   fi
   chmod 755 "$scratch"
-  (cd "$elsewhere" && exec "${as[@]}" ../app/borvane) >"$scratch/$log" 2>&1 &
+  (cd "$elsewhere" && exec "${as[@]}" "${program_wrapper[@]}" ../app/borvane) >"$scratch/$log" 2>&1 &
   program_pid=$!
   program_pids+=("$program_pid")
   program_log=$scratch/$log

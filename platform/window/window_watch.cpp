@@ -1,4 +1,4 @@
-#include "platform/window/pause_key.h"
+#include "platform/window/window_watch.h"
 
 #include <GL/glx.h>
 #include <X11/keysym.h>
@@ -9,11 +9,11 @@
 
 namespace platform {
 
-PauseKey::~PauseKey() {
+WindowWatch::~WindowWatch() {
   if (connection_) xcb_disconnect(connection_);
 }
 
-void PauseKey::watch_current_window() {
+void WindowWatch::watch_current_window() {
   if (tried_) return;
   tried_ = true;
   // FreeGLUT draws into its X window itself, so the current drawable is
@@ -26,7 +26,7 @@ void PauseKey::watch_current_window() {
     connection_ = nullptr;
     return;
   }
-  const uint32_t events = XCB_EVENT_MASK_KEY_PRESS;
+  const uint32_t events = XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
   xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &events);
   ask_for_keymap();
   xcb_flush(connection_);
@@ -34,14 +34,14 @@ void PauseKey::watch_current_window() {
 
 // Which keycodes give Pause is asked now and read when the answer is there,
 // so that no tick waits for the server.
-void PauseKey::ask_for_keymap() {
+void WindowWatch::ask_for_keymap() {
   const xcb_setup_t* setup = xcb_get_setup(connection_);
   keymap_request_ =
       xcb_get_keyboard_mapping(connection_, setup->min_keycode, setup->max_keycode - setup->min_keycode + 1)
           .sequence;
 }
 
-void PauseKey::take_keymap_reply() {
+void WindowWatch::take_keymap_reply() {
   void* reply = nullptr;
   if (!xcb_poll_for_reply(connection_, *keymap_request_, &reply, nullptr)) return;
   keymap_request_.reset();
@@ -58,17 +58,21 @@ void PauseKey::take_keymap_reply() {
   std::free(reply);
 }
 
-bool PauseKey::pressed() {
-  if (!connection_ || xcb_connection_has_error(connection_)) return false;
+WindowWatch::Seen WindowWatch::look() {
+  Seen seen;
+  seen.destroyed = destroyed_;
+  if (!connection_ || xcb_connection_has_error(connection_)) return seen;
   if (keymap_request_) take_keymap_reply();
-  bool pause = false;
   while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
     switch (event->response_type & 0x7F) {
       case XCB_KEY_PRESS: {
         const auto code = reinterpret_cast<xcb_key_press_event_t*>(event)->detail;
-        for (uint8_t pause_code : pause_keycodes_) pause = pause || code == pause_code;
+        for (uint8_t pause_code : pause_keycodes_) seen.pause = seen.pause || code == pause_code;
         break;
       }
+      case XCB_DESTROY_NOTIFY:
+        destroyed_ = seen.destroyed = true;
+        break;
       case XCB_MAPPING_NOTIFY:
         if (reinterpret_cast<xcb_mapping_notify_event_t*>(event)->request == XCB_MAPPING_KEYBOARD) {
           ask_for_keymap();
@@ -78,7 +82,7 @@ bool PauseKey::pressed() {
     }
     std::free(event);
   }
-  return pause;
+  return seen;
 }
 
 }  // namespace platform
