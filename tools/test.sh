@@ -21,10 +21,11 @@ cmake --build build-sanitize --target unit_tests -j"$jobs"
 (cd build-sanitize && ctest --output-on-failure -j"$jobs" -L unit)
 
 # The routine, the window and the end of the process meet on three threads:
-# a race between them fails here. The program runs once typed at to its end
-# and once losing its X server at the question.
+# a race between them fails here. The program runs once typed at to its end,
+# once losing its X server at the question and once with its window
+# destroyed while a pause holds the run.
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBORVANE_TSAN=ON >/dev/null
-cmake --build build-tsan --target unit_tests borvane send_delete_window send_keys dialog_probe -j"$jobs"
+cmake --build build-tsan --target unit_tests borvane send_delete_window send_keys dialog_probe destroy_window -j"$jobs"
 # The sanitizers read an option's value in single or double quotes, without
 # escapes: the path goes in the kind of quote it does not hold, or, holding
 # both, is copied to where it holds neither.
@@ -40,7 +41,7 @@ case $suppressions in
 esac
 export TSAN_OPTIONS="halt_on_error=1 suppressions=$suppressions ${TSAN_OPTIONS:-}"
 (cd build-tsan && ctest --output-on-failure -j"$jobs" -L unit)
-(cd build-tsan && ctest --output-on-failure -j2 -R '^desktop_(answer_and_close|display_lost)$')
+(cd build-tsan && ctest --output-on-failure -j2 -R '^desktop_(answer_and_close|display_lost|window_destroyed_while_paused)$')
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Release -DBORVANE_FUZZ=ON >/dev/null
 cmake --build build-fuzz --target fuzzers -j"$jobs"
