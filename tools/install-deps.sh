@@ -7,6 +7,8 @@ packages=(
   # build
   g++ cmake make pkg-config libfreetype-dev freeglut3-dev libglew-dev zlib1g-dev
   fonts-noto-mono console-setup-linux googletest libgtest-dev libbenchmark-dev
+  # the test of the bench's output formats
+  python3
   # sanitizers and fuzzing
   clang libclang-rt-14-dev
   # the desktop tests: a real X server, a window manager, typing and screenshots
