@@ -10,6 +10,8 @@ packages=(
   # build
   g++ cmake make pkg-config libfreetype-dev libglut-dev libglew-dev zlib1g-dev
   fonts-noto-mono console-setup-linux googletest libgtest-dev libbenchmark-dev
+  # the test of the bench's output formats
+  python3
   # sanitizers and fuzzing: clang and the runtime that matches it
   clang libclang-rt-dev
   # the desktop tests: a real X server, a window manager, typing and screenshots

@@ -61,11 +61,6 @@ int format_with_template(const PictureTemplate& picture, const ExactDecimal& val
   return append_value(picture, at, start, round_half_up(value, picture.field(start).decimal_places), out);
 }
 
-int format_with_template(std::string_view picture, const ExactDecimal& value, int position, std::string& out) {
-  if (error_pending()) return position;
-  return format_with_template(PictureTemplate(picture), value, position, out);
-}
-
 int print_single_with_template(const PictureTemplate& picture, float value, int position, std::string& out) {
   // After an error the rest of the statement formats nothing.
   if (error_pending()) return position;

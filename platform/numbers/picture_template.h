@@ -52,6 +52,5 @@ int print_single_with_template(std::string_view picture, float value, int positi
 // The template work of print_single_with_template for a value already turned
 // into its sign and exact digits; error 5 for a template without a field.
 int format_with_template(const PictureTemplate& picture, const ExactDecimal& value, int position, std::string& out);
-int format_with_template(std::string_view picture, const ExactDecimal& value, int position, std::string& out);
 
 }  // namespace platform

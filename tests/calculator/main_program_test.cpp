@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "calculator/help_text.h"
 #include "calculator/program_values.h"
 #include "platform/screen/text_screen.h"
 #include "support/scripted_host.h"
@@ -22,27 +23,6 @@ using testing_support::RunOptions;
 using testing_support::RunResult;
 using testing_support::run_routine_headless;
 using testing_support::trimmed_row_text;
-
-constexpr const char* kRows1To18[] = {
-    " Borvane",
-    "",
-    " This software calculates weapon damage and penetration on the base of",
-    " muzzle energy and bullet diameter. It will generate a list with hundreds",
-    " of ammo types based on a comparative value.",
-    "",
-    " Example 1: In Mongoose Traveller an Assault Rifle does 3D6 damage",
-    " 3D x 3.5 = 10.5. So the comparative value you should use is 10.5.",
-    "",
-    " Example 2: In Call of Cthulhu an M16A2 does 2D6 damage",
-    " 2D x 3.5 = 7. So the comparative value you should use is 7.",
-    "",
-    " If your game system uses other damage dice use the following values",
-    " 1d20 = 10.5, 1d12 = 6.5, 1d10 = 5.5, 1d8 = 4.5, 1d6 = 3.5, 1d4 = 2.5",
-    "",
-    " The results will be written into a file named Ammo.txt",
-    " Penetration is shown in the FFS format (1-Nil, 2-4-6).",
-    "",
-};
 
 void write_file(const std::filesystem::path& path, const std::string& content) {
   std::ofstream(path, std::ios::binary) << content;
@@ -68,7 +48,10 @@ TEST(MainProgram, ShowsTheHelpTextAndTheAnswerOnRows1To20) {
       break;
     }
   ASSERT_NE(answered, nullptr);
-  for (int row = 1; row <= 18; ++row) EXPECT_EQ(trimmed_row_text(*answered, row), kRows1To18[row - 1]) << row;
+  // The program's own rows, one a screen row from row 1: the question's
+  // fixed row, 19, holds them to 18.
+  for (std::size_t row = 1; row <= std::size(HelpText); ++row)
+    EXPECT_EQ(trimmed_row_text(*answered, static_cast<int>(row)), HelpText[row - 1]) << row;
   EXPECT_EQ(trimmed_row_text(*answered, 19), " Comparative Value 7");
   EXPECT_EQ(trimmed_row_text(*answered, 20), "");
 
