@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <mutex>
 #include <thread>
 
@@ -47,6 +48,22 @@ int open_error(int error) {
     default:
       return kFileNotFound;
   }
+}
+
+// A write past the file size limit, or into a pipe or FIFO whose reader has
+// gone, by default ends the process with a signal: no dialog, and the window
+// gone with it. Ignored, the same write returns EFBIG or EPIPE and fails as a
+// full disk does, with error 75 and the dialog, and what went out before
+// stays. The signals are the process's, not the file's, so they are ignored
+// once, before the first file is opened: every user of the file output then
+// meets the same failures. The display's socket is written too; a lost X
+// server then gives Xlib EPIPE, which it reports as a lost display.
+void ignore_signals_of_stopped_writes() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+  });
 }
 
 // Opens for writing without emptying and without waiting: a FIFO without a
@@ -120,6 +137,7 @@ void open_file_for_output(std::string_view name, int file_number) {
     raise_error(kFileNotFound);
     return;
   }
+  ignore_signals_of_stopped_writes();
   const int fd = open_for_writing(std::string(name));
   if (fd < 0) {
     raise_error(open_error(errno));

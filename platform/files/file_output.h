@@ -16,7 +16,10 @@ namespace platform {
 void open_file_for_output(std::string_view name, int file_number);
 
 // One system write of the text's bytes (none for an empty text), then CR LF
-// when line_end is set. Errors 52, 70, 75.
+// when line_end is set. Errors 52, 70, 75; a write that the system stops
+// part way (past the file size limit, a reader gone) is 75 too, and keeps
+// what went out before, since the process ignores SIGPIPE and SIGXFSZ from
+// the first open on.
 void print_to_file(int file_number, std::string_view text, bool line_end);
 
 // n blanks inside a write to a file; none when n is below 0.
