@@ -101,16 +101,20 @@ start_window_manager() {
 # Copies the program and the font into the scratch folder and starts it from
 # another folder. Options: no-font leaves the font out; unprivileged runs it
 # as user nobody when the test runs as root, whom file modes do not stop;
-# another-copy starts one more copy of what is there, beside a running one.
+# another-copy starts one more copy of what is there, beside a running one;
+# file-size-limit=N limits the files the program writes to N blocks of 1024
+# bytes (ulimit -f), for the program alone, and keeps software GL from
+# writing its shader cache, whose index alone is larger.
 # The program's output goes to borvane.log, a second copy's to borvane2.log.
 start_program() {
   step "starting the program $*"
-  local font=yes copy=yes log=borvane.log as=()
+  local font=yes copy=yes log=borvane.log as=() blocks=
   for option in "$@"; do
     case "$option" in
       no-font) font=no ;;
       unprivileged) if [ "$(id -u)" -eq 0 ]; then as=(setpriv --reuid=65534 --regid=65534 --clear-groups --); fi ;;
       another-copy) copy=no log=borvane2.log ;;
+      file-size-limit=*) blocks=${option#*=} ;;
     esac
   done
   if [ "$copy" = yes ]; then
@@ -118,7 +122,14 @@ start_program() {
     [ "$font" = no ] || cp "$BORVANE_BUILD_DIR/DroidSansMono.ttf" "$app/"
   fi
   chmod 755 "$scratch"
-  (cd "$elsewhere" && exec "${as[@]}" ../app/borvane) >"$scratch/$log" 2>&1 &
+  (
+    cd "$elsewhere"
+    if [ -n "$blocks" ]; then
+      ulimit -f "$blocks"
+      export MESA_SHADER_CACHE_DISABLE=true
+    fi
+    exec "${as[@]}" ../app/borvane
+  ) >"$scratch/$log" 2>&1 &
   program_pid=$!
   program_pids+=("$program_pid")
   program_log=$scratch/$log
