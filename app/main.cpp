@@ -11,6 +11,7 @@
 #include <exception>
 
 #include "calculator/main_program.h"
+#include "platform/files/file_output.h"
 #include "platform/run/exit_codes.h"
 #include "platform/run/host.h"
 #include "platform/run/routine_thread.h"
@@ -72,6 +73,7 @@ void start_routine() {
 
 int main(int argc, char** argv) {
   enter_program_folder();
+  platform::ignore_signals_of_stopped_writes();
   platform::make_window(argc, argv, g_host, end_after_window_failure);
   platform::install_host(&g_host);
   start_routine();

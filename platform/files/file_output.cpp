@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <mutex>
 #include <thread>
 
@@ -105,6 +106,14 @@ bool write_all(int fd, std::string_view bytes, int& error) {
 
 }  // namespace
 
+void ignore_signals_of_stopped_writes() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+  });
+}
+
 void open_file_for_output(std::string_view name, int file_number) {
   if (error_pending()) return;
   if (!is_file_number(file_number)) {
@@ -120,6 +129,7 @@ void open_file_for_output(std::string_view name, int file_number) {
     raise_error(kFileNotFound);
     return;
   }
+  ignore_signals_of_stopped_writes();
   const int fd = open_for_writing(std::string(name));
   if (fd < 0) {
     raise_error(open_error(errno));

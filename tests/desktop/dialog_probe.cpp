@@ -1,7 +1,7 @@
 // Tells whether a screenshot shows a given dialog, pixel for pixel, by
 // painting that dialog over the screenshot with the window's own painter and
 // comparing. The step number of an error dialog's first line is whatever
-// the run counted, so every number up to 999 is tried and the one that
+// step failed, so every number a step can have is tried and the one that
 // matches is printed, with the centre of each button for a mouse click.
 //
 //   convert shot.png -depth 8 ppm:- | dialog_probe yes-no CAPTION MESSAGE
@@ -10,8 +10,10 @@
 
 #include <cstdio>
 #include <iostream>
+#include <iterator>
 #include <string>
 
+#include "calculator/step_numbers.h"
 #include "platform/window/dialog.h"
 
 namespace {
@@ -72,7 +74,9 @@ int main(int argc, char** argv) {
     print_buttons(shot, dialog);
     return 0;
   }
-  for (unsigned step = 0; step < 1000; ++step) {
+  // The ranges come in order, so the last one ends past every step.
+  const unsigned steps_end = std::rbegin(step_numbers::kAllRanges)->end;
+  for (unsigned step = 0; step < steps_end; ++step) {
     const std::string text = "Line: " + std::to_string(step) + " (in main module)\n" + message + "\nContinue?";
     const platform::Dialog dialog = platform::yes_no_dialog(caption, text);
     if (!shows(shot, work, dialog)) continue;

@@ -103,19 +103,21 @@ start_window_manager() {
 # Copies the program and the font into the scratch folder and starts it from
 # another folder. Options: no-font leaves the font out; unprivileged runs it
 # as user nobody when the test runs as root, whom file modes do not stop;
-# another-copy starts one more copy of what is there, beside a running one.
+# another-copy starts one more copy of what is there, beside a running one;
+# file-size-limit=N limits the files the program writes to N blocks of 1024
+# bytes (ulimit -f), for the program alone; env=NAME=VALUE sets a variable
+# in the program's environment alone.
 # The program's output goes to borvane.log, a second copy's to borvane2.log.
-# A test may set program_wrapper to a command that runs the program, such as
-# env with variables, or a shell that sets limits first.
-program_wrapper=()
 start_program() {
   step "starting the program $*"
-  local font=yes copy=yes log=borvane.log as=()
+  local font=yes copy=yes log=borvane.log as=() blocks= variables=()
   for option in "$@"; do
     case "$option" in
       no-font) font=no ;;
       unprivileged) if [ "$(id -u)" -eq 0 ]; then as=(setpriv --reuid=65534 --regid=65534 --clear-groups --); fi ;;
       another-copy) copy=no log=borvane2.log ;;
+      file-size-limit=*) blocks=${option#*=} ;;
+      env=*) variables+=("${option#env=}") ;;
     esac
   done
   if [ "$copy" = yes ]; then
@@ -123,7 +125,11 @@ start_program() {
     [ "$font" = no ] || cp "$BORVANE_BUILD_DIR/DroidSansMono.ttf" "$app/"
   fi
   chmod 755 "$scratch"
-  (cd "$elsewhere" && exec "${as[@]}" "${program_wrapper[@]}" ../app/borvane) >"$scratch/$log" 2>&1 &
+  (
+    cd "$elsewhere"
+    [ -z "$blocks" ] || ulimit -f "$blocks"
+    exec env "${variables[@]}" "${as[@]}" ../app/borvane
+  ) >"$scratch/$log" 2>&1 &
   program_pid=$!
   program_pids+=("$program_pid")
   program_log=$scratch/$log

@@ -6,8 +6,8 @@
 source "$(dirname "$0")/lib.sh"
 
 case "$1" in
-  indirect-gl) program_wrapper=(env LIBGL_ALWAYS_INDIRECT=1) ;;
-  no-gl-driver) program_wrapper=(env LIBGL_DRIVERS_PATH=/nonexistent) ;;
+  indirect-gl) gl=env=LIBGL_ALWAYS_INDIRECT=1 ;;
+  no-gl-driver) gl=env=LIBGL_DRIVERS_PATH=/nonexistent ;;
   *) fail "no case $1" ;;
 esac
 
@@ -15,7 +15,7 @@ printf 'an earlier list\r\n' >"$app/Ammo.txt"
 cp "$app/Ammo.txt" "$scratch/Ammo.before"
 
 start_x
-start_program
+start_program "$gl"
 expect_exit 1 5
 lines=$(grep -c '^borvane: ' "$program_log" || true)
 [ "$lines" -eq 1 ] || { cat "$program_log" >&2; fail "$lines lines of ours on stderr, expected one"; }

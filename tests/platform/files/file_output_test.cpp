@@ -3,14 +3,19 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
+#include <string>
 #include <thread>
 
 #include "platform/run/errors.h"
@@ -89,6 +94,45 @@ TEST_F(FileOutput, ANumberAlreadyOpenIsRefused) {
   platform::open_file_for_output("b.txt", 1);
   EXPECT_EQ(platform::pending_error_number(), platform::kFileAlreadyOpen);
   EXPECT_FALSE(std::filesystem::exists("b.txt"));
+}
+
+// Runs `writes` in a child process, whose limits and signal dispositions are
+// its own, and says how the child ended: "error N" for the error its writes
+// left pending (0 for none), or the signal that ended it.
+std::string outcome_in_child(const std::function<void()>& writes) {
+  const pid_t child = fork();
+  if (child == 0) {
+    writes();
+    _exit(platform::pending_error_number());
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) return "no child";
+  if (WIFSIGNALED(status)) return std::string("ended by signal: ") + strsignal(WTERMSIG(status));
+  return "error " + std::to_string(WEXITSTATUS(status));
+}
+
+TEST_F(FileOutput, AWritePastTheFileSizeLimitIsPathFileAccessErrorAndKeepsWhatFitted) {
+  const std::string outcome = outcome_in_child([] {
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 10;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(255);  // "error 255": no limit to write past
+    platform::open_file_for_output("Ammo.txt", 1);
+    platform::print_to_file(1, "0123456789abcdef", true);
+  });
+  EXPECT_EQ(outcome, "error 75");
+  EXPECT_EQ(read_file("Ammo.txt"), "0123456789");
+}
+
+TEST_F(FileOutput, AWriteAfterTheReaderHasGoneIsPathFileAccessError) {
+  ASSERT_EQ(mkfifo("Ammo.txt", 0666), 0);
+  const std::string outcome = outcome_in_child([] {
+    const int reader = open("Ammo.txt", O_RDONLY | O_NONBLOCK);
+    platform::open_file_for_output("Ammo.txt", 1);
+    close(reader);
+    platform::print_to_file(1, "line", true);
+  });
+  EXPECT_EQ(outcome, "error 75");
 }
 
 void write_file(const char* name, const std::string& content) { std::ofstream(name, std::ios::binary) << content; }
