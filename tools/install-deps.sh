@@ -10,6 +10,8 @@ packages=(
   # build
   g++ cmake make pkg-config libfreetype-dev libglut-dev libglew-dev zlib1g-dev
   fonts-noto-mono console-setup-linux googletest libgtest-dev libbenchmark-dev
+  # the tests under a decimal-comma locale make one with localedef
+  locales
   # the test of the bench's output formats
   python3
   # sanitizers and fuzzing: clang and the runtime that matches it
