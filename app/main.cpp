@@ -9,9 +9,9 @@
 #include <string>
 
 #include "calculator/main_program.h"
+#include "platform/process/routine_thread.h"
 #include "platform/run/exit_codes.h"
 #include "platform/run/host.h"
-#include "platform/run/routine_thread.h"
 #include "platform/window/display_loss.h"
 #include "platform/window/window.h"
 #include "platform/window/window_host.h"

@@ -33,7 +33,7 @@
 #include "platform/screen/text_screen.h"
 #include "tests/support/rows_listed_alone.h"
 #include "tests/support/text_file.h"
-#include "platform/run/process_state.h"
+#include "platform/process/process_state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // One reset brings every part of the platform back to a new process's state,
 // whatever a run before it left behind.
 
-#include "platform/run/process_state.h"
+#include "platform/process/process_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "platform/run/routine_thread.h"
+#include "platform/process/routine_thread.h"
 
 #include <unistd.h>
 
 #include "platform/files/file_output.h"
-#include "platform/run/routine_runner.h"
+#include "platform/process/routine_runner.h"
 #include "platform/window_seam.h"
 
 namespace platform {
