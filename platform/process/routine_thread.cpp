@@ -4,7 +4,7 @@
 
 #include "platform/files/file_output.h"
 #include "platform/process/routine_runner.h"
-#include "platform/window_seam.h"
+#include "platform/run/run_control.h"
 
 namespace platform {
 

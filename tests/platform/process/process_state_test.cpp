@@ -13,8 +13,8 @@
 #include "platform/run/run_control.h"
 #include "platform/screen/fonts.h"
 #include "platform/screen/screen_detail.h"
+#include "platform/screen/screen_font.h"
 #include "platform/screen/text_screen.h"
-#include "platform/window_seam.h"
 #include "support/scripted_host.h"
 
 namespace {

@@ -7,10 +7,10 @@
 
 #include "platform/process/end_program.h"
 #include "platform/run/errors.h"
+#include "platform/run/run_control.h"
 #include "platform/run/step_control.h"
 #include "platform/screen/screen_detail.h"
 #include "platform/screen/text_screen.h"
-#include "platform/window_seam.h"
 #include "support/scripted_host.h"
 
 namespace {

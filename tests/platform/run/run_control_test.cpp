@@ -12,7 +12,6 @@
 
 #include "platform/process/process_state.h"
 #include "platform/run/attention.h"
-#include "platform/window_seam.h"
 
 namespace platform {
 namespace {
