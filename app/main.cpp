@@ -6,15 +6,15 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <optional>
 #include <string>
-#include <exception>
 
 #include "calculator/main_program.h"
 #include "platform/files/file_output.h"
+#include "platform/process/routine_thread.h"
 #include "platform/run/exit_codes.h"
 #include "platform/run/host.h"
-#include "platform/run/routine_thread.h"
 #include "platform/window/window.h"
 #include "platform/window/window_host.h"
 

@@ -17,7 +17,7 @@
 #include "platform/run/errors.h"
 #include "platform/screen/text_screen.h"
 #include "recorded_writes.h"
-#include "platform/run/process_state.h"
+#include "platform/process/process_state.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "calculator/program_values.h"
 #include "calculator/step_numbers.h"
 #include "platform/files/file_output.h"
-#include "platform/run/end_program.h"
+#include "platform/process/end_program.h"
 #include "platform/run/step_control.h"
 #include "platform/run/fp_environment.h"
 #include "platform/screen/fonts.h"

@@ -27,13 +27,13 @@
 #include "platform/files/data_reader.h"
 #include "platform/files/file_output.h"
 #include "platform/numbers/arithmetic.h"
+#include "platform/process/process_state.h"
 #include "platform/run/errors.h"
 #include "platform/run/fp_environment.h"
 #include "platform/screen/line_editor.h"
 #include "platform/screen/text_screen.h"
-#include "tests/support/rows_listed_alone.h"
-#include "tests/support/text_file.h"
-#include "platform/run/process_state.h"
+#include "support/rows_listed_alone.h"
+#include "support/text_file.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <mutex>
 
 #include "platform/run/attention.h"
-#include "platform/window_seam.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,5 @@
-// The routine's side of the keys and requests that cross from the window's
-// thread; the window's side (pushing keys, asking to end or to pause, whether
-// the routine waits) is in the window's seam.
+// The keys and requests that cross from the window's thread to the routine's:
+// the window pushes keys and asks to end or to pause; the routine takes them.
 #pragma once
 
 #include <optional>
@@ -8,6 +7,20 @@
 #include "platform/run/key_event.h"
 
 namespace platform {
+
+// Keys typed, for the routine to take in order: one that gives a byte, and
+// one that gives none (an arrow, a function key), which ends a wait for any
+// key and types nothing.
+void push_key(unsigned char byte);
+void push_special_key();
+
+// Closing the window or Alt+F4; the Pause key or Ctrl+Num Lock.
+void request_end();
+void request_pause();
+
+// True while the routine waits for a key: until one comes it prints nothing
+// more, so the window may draw what it has printed at once.
+bool waiting_for_key();
 
 // The next key pushed, if any.
 bool take_key(KeyEvent& key);

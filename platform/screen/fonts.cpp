@@ -16,7 +16,7 @@
 #include "platform/run/errors.h"
 #include "platform/screen/font_face.h"
 #include "platform/screen/screen_detail.h"
-#include "platform/window_seam.h"
+#include "platform/screen/screen_font.h"
 
 namespace platform {
 namespace {

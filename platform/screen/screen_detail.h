@@ -4,8 +4,8 @@
 
 #include <functional>
 
+#include "platform/screen/screen_font.h"
 #include "platform/screen/screen_snapshot.h"
-#include "platform/window_seam.h"
 
 namespace platform {
 

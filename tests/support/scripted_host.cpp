@@ -9,10 +9,10 @@
 
 #include "calculator/main_program.h"
 #include "calculator/program_values.h"
-#include "platform/run/process_state.h"
-#include "platform/run/routine_runner.h"
+#include "platform/process/process_state.h"
+#include "platform/process/routine_runner.h"
+#include "platform/run/run_control.h"
 #include "platform/screen/screen_detail.h"
-#include "platform/window_seam.h"
 #include "support/text_file.h"
 
 namespace testing_support {

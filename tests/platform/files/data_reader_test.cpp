@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/process/process_state.h"
 #include "platform/run/errors.h"
-#include "platform/run/process_state.h"
 
 namespace {
 

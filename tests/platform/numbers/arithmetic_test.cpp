@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/process/process_state.h"
 #include "platform/run/errors.h"
-#include "platform/run/process_state.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "platform/files/data_reader.h"
 #include "platform/numbers/number_text.h"
+#include "platform/process/process_state.h"
 #include "platform/run/errors.h"
-#include "platform/run/process_state.h"
 #include "platform/screen/line_editor.h"
 #include "support/decimal_comma_locale.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/numbers/number_text.h"
-#include "platform/run/process_state.h"
+#include "platform/process/process_state.h"
 #include "support/written_numbers.h"
 
 namespace {

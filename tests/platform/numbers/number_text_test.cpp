@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/run/process_state.h"
+#include "platform/process/process_state.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/numbers/picture_field.h"
+#include "platform/process/process_state.h"
 #include "platform/run/errors.h"
-#include "platform/run/process_state.h"
 
 namespace {
 

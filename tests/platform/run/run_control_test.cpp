@@ -10,9 +10,8 @@
 #include <future>
 #include <thread>
 
+#include "platform/process/process_state.h"
 #include "platform/run/attention.h"
-#include "platform/run/process_state.h"
-#include "platform/window_seam.h"
 
 namespace platform {
 namespace {

@@ -7,7 +7,6 @@
 
 #include "platform/run/run_control.h"
 #include "platform/screen/text_screen.h"
-#include "platform/window_seam.h"
 #include "support/scripted_host.h"
 
 namespace {

@@ -8,12 +8,11 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/process/routine_runner.h"
 #include "platform/run/errors.h"
-#include "platform/run/routine_runner.h"
 #include "platform/run/run_control.h"
 #include "platform/run/step_control.h"
 #include "platform/screen/text_screen.h"
-#include "platform/window_seam.h"
 #include "support/scripted_host.h"
 
 namespace {

@@ -1,16 +1,16 @@
-#include "platform/run/routine_runner.h"
+#include "platform/process/routine_runner.h"
 
 #include <gtest/gtest.h>
 
 #include <ios>
 #include <new>
 
-#include "platform/run/end_program.h"
+#include "platform/process/end_program.h"
 #include "platform/run/errors.h"
+#include "platform/run/run_control.h"
 #include "platform/run/step_control.h"
 #include "platform/screen/screen_detail.h"
 #include "platform/screen/text_screen.h"
-#include "platform/window_seam.h"
 #include "support/scripted_host.h"
 
 namespace {

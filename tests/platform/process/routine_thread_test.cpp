@@ -1,4 +1,4 @@
-#include "platform/run/routine_thread.h"
+#include "platform/process/routine_thread.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
 // One reset brings every part of the platform back to a new process's state,
 // whatever a run before it left behind.
 
-#include "platform/run/process_state.h"
+#include "platform/process/process_state.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "platform/run/run_control.h"
 #include "platform/screen/fonts.h"
 #include "platform/screen/screen_detail.h"
+#include "platform/screen/screen_font.h"
 #include "platform/screen/text_screen.h"
-#include "platform/window_seam.h"
 #include "support/scripted_host.h"
 
 namespace {

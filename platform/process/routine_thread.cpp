@@ -1,10 +1,10 @@
-#include "platform/run/routine_thread.h"
+#include "platform/process/routine_thread.h"
 
 #include <unistd.h>
 
 #include "platform/files/file_output.h"
-#include "platform/run/routine_runner.h"
-#include "platform/window_seam.h"
+#include "platform/process/routine_runner.h"
+#include "platform/run/run_control.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/run/process_state.h"
+#include "platform/process/process_state.h"
 
 #include "platform/files/file_output.h"
 #include "platform/run/errors.h"

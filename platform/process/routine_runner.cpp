@@ -1,4 +1,4 @@
-#include "platform/run/routine_runner.h"
+#include "platform/process/routine_runner.h"
 
 #include <new>
 

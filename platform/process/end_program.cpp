@@ -1,4 +1,4 @@
-#include "platform/run/end_program.h"
+#include "platform/process/end_program.h"
 
 #include "platform/files/file_output.h"
 #include "platform/run/run_control.h"
