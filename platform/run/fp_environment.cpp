@@ -1,11 +1,10 @@
 #include "platform/run/fp_environment.h"
 
 #include <signal.h>
-#include <unistd.h>
 
 #include <mutex>
 
-#include "platform/run/exit_codes.h"
+#include "platform/run/signal_exit.h"
 
 namespace platform {
 namespace {
@@ -24,12 +23,7 @@ void set_x87_control_word(unsigned short word) {
 // With every exception masked this signal does not come. Should it come, the
 // dialog machinery is not safe to run inside a signal handler, so the message
 // goes to standard error and the process ends at once.
-void on_floating_point_signal(int) {
-  static const char kMessage[] = "Critical Error\nDivision by zero\n";
-  ssize_t ignored = ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
-  (void)ignored;
-  _exit(kExitFailed);
-}
+void on_floating_point_signal(int) { exit_from_signal_handler("Critical Error\nDivision by zero\n"); }
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include <GL/freeglut.h>
 #include <X11/Xlib.h>
-#include <X11/Xproto.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -77,10 +76,7 @@ int on_x_io_error(Display*) {
 // Only what is safe in a signal handler: the routine has not begun, so there
 // is nothing to end in order.
 void on_crash_while_making(int) {
-  static const char kLine[] = "borvane: the window cannot be made: the GL driver crashed\n";
-  ssize_t ignored = ::write(STDERR_FILENO, kLine, sizeof kLine - 1);
-  (void)ignored;
-  _exit(kExitFailed);
+  exit_from_signal_handler("borvane: the window cannot be made: the GL driver crashed\n");
 }
 
 }  // namespace
