@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <new>
 #include <stdexcept>
@@ -64,6 +65,26 @@ TEST(WindowFailureTest, AFailureBeforeTheWindowIsMadeSaysItCannotBeMade) {
       },
       testing::ExitedWithCode(1),
       "^borvane: the window cannot be made: OpenGL 1.2 is needed to show the screen\nended in order\n$");
+}
+
+// The GL driver's crash while the window is being made is a window that
+// cannot be made; once it is made, a crash is a crash again.
+TEST(WindowFailureTest, ACrashWhileTheWindowIsMadeIsAWindowThatCannotBeMade) {
+  for (int signal : {SIGSEGV, SIGBUS}) {
+    EXPECT_EXIT(
+        {
+          window_making_begins();
+          std::raise(signal);
+        },
+        testing::ExitedWithCode(1), "^borvane: the window cannot be made: the GL driver crashed\n$");
+    EXPECT_EXIT(
+        {
+          window_making_begins();
+          window_made(1, nullptr);
+          std::raise(signal);
+        },
+        testing::KilledBySignal(signal), "");
+  }
 }
 
 int g_calls = 0;
