@@ -20,6 +20,7 @@ std::array<std::vector<float>*, 14> catalogue_number_arrays() {
           &Catalogue.AmmoYear,        &Catalogue.AmmoDataCount};
 }
 
+// A group added to the routine is added here and to the test of the reset.
 void reset_program_values() {
   RunSequence = {};
   Catalogue = {};

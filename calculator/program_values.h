@@ -2,9 +2,10 @@
 // is set by the step that owns it. Values used by one step only are declared
 // beside that step.
 //
-// Each file's values are one struct with one instance, every value written
-// once, as a member with its start. reset_program_values() assigns a fresh
-// struct to each instance, so that no value of a group can be left out.
+// Each file's values are one struct with one instance: a value is written
+// once, as a member with its start, and reset_program_values() gives each
+// instance a fresh struct, so that no value can be left out. Each struct
+// compares whole, for the test of the reset.
 #pragma once
 
 #include <array>
