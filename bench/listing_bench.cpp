@@ -71,7 +71,7 @@ void prepare_run(const Folder& folder) {
   fs::current_path(folder.path());
   open_output_file();
   set_constants();
-  ComparativeValue = 10.5f;
+  RunSequence.ComparativeValue = 10.5f;
 }
 
 void work_after_enter(benchmark::State& state, const Folder& folder) {

@@ -17,19 +17,7 @@
 #include "platform/run/step_control.h"
 #include "platform/screen/text_screen.h"
 
-float CatalogueLimit = 0;
-float CatalogueMax = 0;
-float NameWidth = 0;
-float RowIndex = 0;
-float NameYear = 0;
-
-void reset_catalogue_loader_values() {
-  CatalogueLimit = 0;
-  CatalogueMax = 0;
-  NameWidth = 0;
-  RowIndex = 0;
-  NameYear = 0;
-}
+LoaderValues Loader;
 
 namespace {
 
@@ -74,11 +62,11 @@ constexpr unsigned kCatalogueRows = 500;
 
 void end_of_step(Step step) { platform::end_of_step(step); }
 
-float read_number() { return platform::read_data_number(CatalogueData, CatalogueReadPosition); }
+float read_number() { return platform::read_data_number(CatalogueData, RunSequence.CatalogueReadPosition); }
 
 void create_arrays(float last_index) {
   // The arrays exist once per run: a second creation is refused.
-  if (!AmmoDiameter.empty()) {
+  if (!Catalogue.AmmoDiameter.empty()) {
     platform::raise_error(kDuplicateDefinition);
     return;
   }
@@ -86,31 +74,31 @@ void create_arrays(float last_index) {
   try {
     for (auto* array : catalogue_number_arrays())
       array->assign(entries, 0.0f);
-    AmmoName.assign(entries, std::string());
+    Catalogue.AmmoName.assign(entries, std::string());
   } catch (const std::bad_alloc&) {
     platform::fatal_error(platform::kOutOfMemory, "Critical Error #1");
   }
 }
 
 void set_up() {
-  if (CurBulletType == 1.0f) FileOutput = 1;
+  if (RunSequence.CurBulletType == 1.0f) Loader.FileOutput = 1;
   end_of_step(kFileOutputStep);
-  RowIndex = static_cast<float>(kCatalogueRows);
+  Loader.RowIndex = static_cast<float>(kCatalogueRows);
   end_of_step(kRowIndexStep);
-  CatalogueMax = RowIndex;
+  Loader.CatalogueMax = Loader.RowIndex;
   end_of_step(kCatalogueMaxStep);
-  CatalogueLimit = RowIndex;
+  Loader.CatalogueLimit = Loader.RowIndex;
   end_of_step(kCatalogueLimitStep);
-  NameWidth = 40;
+  Loader.NameWidth = 40;
   end_of_step(kNameWidthStep);
-  create_arrays(RowIndex);
+  create_arrays(Loader.RowIndex);
   end_of_step(kArraysStep);
 }
 
 // The row's number as a count item; an item that would pass column 80 goes
 // to the next line.
 void print_count() {
-  std::string item = platform::single_to_text(RowIndex) + " ";
+  std::string item = platform::single_to_text(Loader.RowIndex) + " ";
   platform::print_fit_check(item);
   platform::print_string(item, false);
 }
@@ -119,26 +107,26 @@ void print_count() {
 // weight as read.
 void read_numbers(int64_t n) {
   const std::pair<std::vector<float>*, Step> items[] = {
-      {&AmmoDiameter, kDiameterStep},       {&AmmoCaseLength, kCaseLengthStep},
-      {&AmmoClass, kClassStep},             {&AmmoFormCode, kFormCodeStep},
-      {&AmmoBulletType, kBulletTypeStep},   {&AmmoSpecialFlag, kSpecialFlagStep},
-      {&AmmoPenetration, kPenetrationStep}, {&AmmoBulletFactor, kBulletFactorStep},
+      {&Catalogue.AmmoDiameter, kDiameterStep},       {&Catalogue.AmmoCaseLength, kCaseLengthStep},
+      {&Catalogue.AmmoClass, kClassStep},             {&Catalogue.AmmoFormCode, kFormCodeStep},
+      {&Catalogue.AmmoBulletType, kBulletTypeStep},   {&Catalogue.AmmoSpecialFlag, kSpecialFlagStep},
+      {&Catalogue.AmmoPenetration, kPenetrationStep}, {&Catalogue.AmmoBulletFactor, kBulletFactorStep},
   };
   for (auto [array, step] : items) {
     (*array)[n] = read_number();
     end_of_step(step);
   }
-  AmmoVelocity[n] = read_number();
+  Catalogue.AmmoVelocity[n] = read_number();
   end_of_step(kVelocityStep);
-  if (AmmoVelocity[n] > 0.0f) AmmoDataCount[n] = 1;
+  if (Catalogue.AmmoVelocity[n] > 0.0f) Catalogue.AmmoDataCount[n] = 1;
   end_of_step(kVelocityCountStep);
-  AmmoEnergy[n] = read_number();
+  Catalogue.AmmoEnergy[n] = read_number();
   end_of_step(kEnergyStep);
-  if (AmmoEnergy[n] > 0.0f) AmmoDataCount[n] = AmmoDataCount[n] + 1.0f;
+  if (Catalogue.AmmoEnergy[n] > 0.0f) Catalogue.AmmoDataCount[n] = Catalogue.AmmoDataCount[n] + 1.0f;
   end_of_step(kEnergyCountStep);
-  AmmoBulletWeight[n] = read_number();
+  Catalogue.AmmoBulletWeight[n] = read_number();
   end_of_step(kWeightStep);
-  if (AmmoBulletWeight[n] > 0.0f) AmmoDataCount[n] = AmmoDataCount[n] + 1.0f;
+  if (Catalogue.AmmoBulletWeight[n] > 0.0f) Catalogue.AmmoDataCount[n] = Catalogue.AmmoDataCount[n] + 1.0f;
   end_of_step(kWeightCountStep);
 }
 
@@ -156,35 +144,37 @@ float energy_from(float velocity, float weight) {
 // The rest of a cartridge row once it is known not to be the end row: its
 // year, its energy, its estimate where it needs one, and its name cut to width.
 void complete_row(int64_t n) {
-  NameYear = static_cast<float>(platform::text_to_number(last_four(AmmoName[n])));
+  Loader.NameYear = static_cast<float>(platform::text_to_number(last_four(Catalogue.AmmoName[n])));
   end_of_step(kNameYearStep);
-  AmmoYear[n] = NameYear > 1500.0f ? NameYear : 2000.0f;
+  Catalogue.AmmoYear[n] = Loader.NameYear > 1500.0f ? Loader.NameYear : 2000.0f;
   end_of_step(kYearStep);
-  if (AmmoEnergy[n] == 0.0f && AmmoVelocity[n] > 0.0f && AmmoBulletWeight[n] > 0.0f)
-    AmmoEnergy[n] = energy_from(AmmoVelocity[n], AmmoBulletWeight[n]);
+  if (Catalogue.AmmoEnergy[n] == 0.0f && Catalogue.AmmoVelocity[n] > 0.0f && Catalogue.AmmoBulletWeight[n] > 0.0f)
+    Catalogue.AmmoEnergy[n] = energy_from(Catalogue.AmmoVelocity[n], Catalogue.AmmoBulletWeight[n]);
   end_of_step(kEnergyCompletionStep);
-  if (AmmoEnergy[n] > 0.0f && AmmoVelocity[n] > 0.0f && AmmoBulletWeight[n] > 0.0f)
-    AmmoWorkEnergy[n] = AmmoEnergy[n];
+  if (Catalogue.AmmoEnergy[n] > 0.0f && Catalogue.AmmoVelocity[n] > 0.0f && Catalogue.AmmoBulletWeight[n] > 0.0f)
+    Catalogue.AmmoWorkEnergy[n] = Catalogue.AmmoEnergy[n];
   else
-    EnergyEstimator(RowIndex);
+    EnergyEstimator(Loader.RowIndex);
   end_of_step(kRouteStep);
-  if (static_cast<float>(AmmoName[n].size()) > NameWidth)
-    AmmoName[n] = AmmoName[n].substr(0, static_cast<size_t>(platform::round_to_int64(NameWidth)));
+  if (static_cast<float>(Catalogue.AmmoName[n].size()) > Loader.NameWidth)
+    Catalogue.AmmoName[n] =
+        Catalogue.AmmoName[n].substr(0, static_cast<size_t>(platform::round_to_int64(Loader.NameWidth)));
   end_of_step(kNameCutStep);
 }
 
 void load_row() {
-  const int64_t n = platform::round_to_int64(RowIndex);
+  const int64_t n = platform::round_to_int64(Loader.RowIndex);
   print_count();
   end_of_step(kCountStep);
   read_numbers(n);
-  if (AmmoBulletWeight[n] > 89.0f) AmmoBulletWeight[n] = GrainsToGrams * AmmoBulletWeight[n];
+  if (Catalogue.AmmoBulletWeight[n] > 89.0f)
+    Catalogue.AmmoBulletWeight[n] = RunSequence.GrainsToGrams * Catalogue.AmmoBulletWeight[n];
   end_of_step(kGrainsStep);
-  AmmoName[n] = platform::read_data_string(CatalogueData, CatalogueReadPosition);
+  Catalogue.AmmoName[n] = platform::read_data_string(CatalogueData, RunSequence.CatalogueReadPosition);
   end_of_step(kNameStep);
-  if (AmmoName[n] == "X") {
-    AmmoCount = RowIndex - 1.0f;
-    RowIndex = CatalogueMax;  // the loop's next step leaves it
+  if (Catalogue.AmmoName[n] == "X") {
+    Catalogue.AmmoCount = Loader.RowIndex - 1.0f;
+    Loader.RowIndex = Loader.CatalogueMax;  // the loop's next step leaves it
     end_of_step(kEndRowStep);
     return;
   }
@@ -196,12 +186,12 @@ void load_row() {
 
 void CatalogueLoader() {
   set_up();
-  const float limit = CatalogueLimit;  // the bound is taken once
-  RowIndex = 1;
+  const float limit = Loader.CatalogueLimit;  // the bound is taken once
+  Loader.RowIndex = 1;
   end_of_step(kLoopStep);
-  while (RowIndex <= limit) {
+  while (Loader.RowIndex <= limit) {
     load_row();
-    RowIndex = RowIndex + 1.0f;
+    Loader.RowIndex = Loader.RowIndex + 1.0f;
     end_of_step(kNextRowStep);
   }
 }

@@ -5,13 +5,16 @@
 // by estimate. The screen shows the running count of rows meanwhile.
 
 // Set by the loader.
-extern float CatalogueLimit;  // the last row number read
-extern float CatalogueMax;    // the row counter once the end row is met
-extern float NameWidth;       // the longest name left uncut; the result file's name column
-extern float RowIndex;        // the row being read
-extern float NameYear;        // the number at the end of the current name
+struct LoaderValues {
+  float FileOutput = 0;      // 1 once the loader begins: the lines go to the result file
+  float CatalogueLimit = 0;  // the last row number read
+  float CatalogueMax = 0;    // the row counter once the end row is met
+  float NameWidth = 0;       // the longest name left uncut; the result file's name column
+  float RowIndex = 0;        // the row being read
+  float NameYear = 0;        // the number at the end of the current name
 
-// Back to 0 or empty, as in a new process; reset_program_values() calls it.
-void reset_catalogue_loader_values();
+  bool operator==(const LoaderValues&) const = default;
+};
+extern LoaderValues Loader;
 
 void CatalogueLoader();

@@ -20,15 +20,7 @@ static_assert(step_numbers::fits(step_numbers::kDamageModel, kAfterLastStep));
 
 }  // namespace
 
-float StruckArea = 0;
-float DamagePoints = 0;
-float DamageDice = 0;
-
-void reset_damage_model_values() {
-  StruckArea = 0;
-  DamagePoints = 0;
-  DamageDice = 0;
-}
+DamageValues Damage;
 
 // The exponents are the doubles nearest 1.04 and 0.314, carried as extended;
 // the nearer extended values of 1.04 and 0.314 would make another model.
@@ -40,18 +32,19 @@ void DamageModel() {
   using platform::end_of_step;
   using platform::power;
 
-  float b = CurBulletFactor * CurDiameter;
+  float b = Listed.CurBulletFactor * Listed.CurDiameter;
   end_of_step(kBulletWidthStep);
   b = b / 1000.0f;
   end_of_step(kBulletMetresStep);
-  StruckArea = static_cast<float>(power(b, 2.0L) * static_cast<long double>(Pi) / 4.0L);
+  Damage.StruckArea = static_cast<float>(power(b, 2.0L) * static_cast<long double>(RunSequence.Pi) / 4.0L);
   end_of_step(kStruckAreaStep);
   // The quotient of the powers is rounded to double before its root.
-  double quotient = static_cast<double>(power(CurEnergy, kEnergyExponent) / power(StruckArea, kAreaExponent));
-  DamagePoints = static_cast<float>(platform::square_root(quotient) / kPointsDivisor);
+  double quotient =
+      static_cast<double>(power(Listed.CurEnergy, kEnergyExponent) / power(Damage.StruckArea, kAreaExponent));
+  Damage.DamagePoints = static_cast<float>(platform::square_root(quotient) / kPointsDivisor);
   end_of_step(kDamagePointsStep);
-  DamagePoints = ComparativeValue * DamagePoints;
+  Damage.DamagePoints = RunSequence.ComparativeValue * Damage.DamagePoints;
   end_of_step(kScaledPointsStep);
-  DamageDice = DamagePoints / 3.5f;
+  Damage.DamageDice = Damage.DamagePoints / 3.5f;
   end_of_step(kDamageDiceStep);
 }

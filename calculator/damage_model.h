@@ -2,12 +2,14 @@
 // bullet factor, scaled by the comparative value.
 #pragma once
 
-extern float StruckArea;    // m², circle of diameter k × d
-extern float DamagePoints;  // points, after the scaling
-extern float DamageDice;    // six-sided dice, 3.5 points each
+struct DamageValues {
+  float StruckArea = 0;    // m², circle of diameter k × d
+  float DamagePoints = 0;  // points, after the scaling
+  float DamageDice = 0;    // six-sided dice, 3.5 points each
 
-// Back to 0 or empty, as in a new process; reset_program_values() calls it.
-void reset_damage_model_values();
+  bool operator==(const DamageValues&) const = default;
+};
+extern DamageValues Damage;
 
 // Reads CurEnergy, CurDiameter, CurBulletFactor, ComparativeValue and Pi.
 void DamageModel();

@@ -28,17 +28,7 @@ static_assert(step_numbers::fits(step_numbers::kDiceRounding, kAfterLastStep));
 
 }  // namespace
 
-float DamageValue = 0;
-float DiceWhole = 0;
-float DiceCount = 0;
-float DiceModifier = 0;
-
-void reset_dice_rounding_values() {
-  DamageValue = 0;
-  DiceWhole = 0;
-  DiceCount = 0;
-  DiceModifier = 0;
-}
+DiceValues Dice;
 
 // The dice field's templates: less than one die, the dice count, the modifier.
 static const platform::PictureTemplate kBelowOneDieTemplate{" 1D-#"};
@@ -52,50 +42,51 @@ static constexpr float kPromotionThreshold = 3.15f;
 void DiceRounding(float damage_dice) {
   using platform::end_of_step;
 
-  DiceCount = damage_dice;
+  Dice.DiceCount = damage_dice;
   end_of_step(kDiceCountStep);
-  DamageValue = 3.5f * DiceCount;
+  Dice.DamageValue = 3.5f * Dice.DiceCount;
   end_of_step(kDamageValueStep);
-  DiceWhole = static_cast<float>(platform::floor_double(static_cast<double>(DamageValue) / 3.5));
+  Dice.DiceWhole = static_cast<float>(platform::floor_double(static_cast<double>(Dice.DamageValue) / 3.5));
   end_of_step(kWholeDiceStep);
-  DiceCount = DiceWhole;
+  Dice.DiceCount = Dice.DiceWhole;
   end_of_step(kWholeCountStep);
-  DiceModifier = static_cast<float>(3.5 * (static_cast<double>(DamageValue) / 3.5 - static_cast<double>(DiceWhole)));
+  Dice.DiceModifier =
+      static_cast<float>(3.5 * (static_cast<double>(Dice.DamageValue) / 3.5 - static_cast<double>(Dice.DiceWhole)));
   end_of_step(kModifierStep);
   // Promotions need a whole die: a damage below one die always shows " 1D-".
-  if (DiceModifier >= kPromotionThreshold && DiceCount > 0.0f) {
-    DiceModifier = 0.0f;
-    DiceCount = DiceCount + 1.0f;
+  if (Dice.DiceModifier >= kPromotionThreshold && Dice.DiceCount > 0.0f) {
+    Dice.DiceModifier = 0.0f;
+    Dice.DiceCount = Dice.DiceCount + 1.0f;
   }
   end_of_step(kFullDiePromotionStep);
-  if (DiceModifier >= 2.5f && DiceModifier < 3.0f && DiceCount > 0.0f) {
-    DiceModifier = -1.0f;
-    DiceCount = DiceCount + 1.0f;
+  if (Dice.DiceModifier >= 2.5f && Dice.DiceModifier < 3.0f && Dice.DiceCount > 0.0f) {
+    Dice.DiceModifier = -1.0f;
+    Dice.DiceCount = Dice.DiceCount + 1.0f;
   }
   end_of_step(kMinusOnePromotionStep);
-  if (platform::abs_single(DiceModifier) < 1.0f) DiceModifier = 0.0f;
+  if (platform::abs_single(Dice.DiceModifier) < 1.0f) Dice.DiceModifier = 0.0f;
   end_of_step(kSmallModifierStep);
-  DiceModifier = platform::round_to_int16(static_cast<double>(DiceModifier));
+  Dice.DiceModifier = platform::round_to_int16(static_cast<double>(Dice.DiceModifier));
   end_of_step(kRoundedModifierStep);
 }
 
 void DiceField() {
   using platform::end_of_step;
 
-  if (DamageValue == 0.0f) {
+  if (Dice.DamageValue == 0.0f) {
     write_result_piece("     ");
     end_of_step(kNoDamageFieldStep);
     return;
   }
-  if (DiceCount < 1.0f) {
-    write_result_formatted(kBelowOneDieTemplate, {4.0f - DiceModifier});
+  if (Dice.DiceCount < 1.0f) {
+    write_result_formatted(kBelowOneDieTemplate, {4.0f - Dice.DiceModifier});
     end_of_step(kBelowOneDieFieldStep);
     return;
   }
-  write_result_formatted(kDiceCountTemplate, {DiceCount});
+  write_result_formatted(kDiceCountTemplate, {Dice.DiceCount});
   end_of_step(kCountFieldStep);
-  if (DiceModifier != 0.0f)
-    write_result_formatted(kModifierTemplate, {DiceModifier});
+  if (Dice.DiceModifier != 0.0f)
+    write_result_formatted(kModifierTemplate, {Dice.DiceModifier});
   else
     write_result_piece("  ");
   end_of_step(kModifierFieldStep);

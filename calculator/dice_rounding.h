@@ -2,13 +2,15 @@
 // modifier, a leftover close to a full die promoted to the next die.
 #pragma once
 
-extern float DamageValue;   // pips: 3.5 × the damage in dice
-extern float DiceWhole;     // whole dice before the adjustments
-extern float DiceCount;     // whole dice after the adjustments
-extern float DiceModifier;  // pips after the adjustments: -1, 0, 1, 2 or 3
+struct DiceValues {
+  float DamageValue = 0;   // pips: 3.5 × the damage in dice
+  float DiceWhole = 0;     // whole dice before the adjustments
+  float DiceCount = 0;     // whole dice after the adjustments
+  float DiceModifier = 0;  // pips after the adjustments: -1, 0, 1, 2 or 3
 
-// Back to 0 or empty, as in a new process; reset_program_values() calls it.
-void reset_dice_rounding_values();
+  bool operator==(const DiceValues&) const = default;
+};
+extern DiceValues Dice;
 
 // Sets the four values above for `damage_dice`.
 void DiceRounding(float damage_dice);

@@ -10,14 +10,16 @@
 // The IBA, SAPI and ESAPI percentages of a line.
 inline const platform::PictureTemplate ArmourTemplate{" [IBA#####% SAPI####% ESAPI####%]"};
 
-extern float EnergyDensity;  // J/cm², divided by the square of the bullet factor
-extern std::string PenText;  // the penetration band
-extern float IbaLimit;       // reference densities of the armours, J/cm²
-extern float SapiLimit;
-extern float EsapiLimit;
+struct ArmourValues {
+  float EnergyDensity = 0;  // J/cm², divided by the square of the bullet factor
+  std::string PenText;      // the penetration band
+  float IbaLimit = 0;       // reference densities of the armours, J/cm²
+  float SapiLimit = 0;
+  float EsapiLimit = 0;
 
-// Back to 0 or empty, as in a new process; reset_program_values() calls it.
-void reset_energy_density_values();
+  bool operator==(const ArmourValues&) const = default;
+};
+extern ArmourValues Armour;
 
 // Sets EnergyDensity from CurEnergy, CurDiameter, CurBulletFactor and Pi.
 // Named apart from its result, which keeps the name EnergyDensity.

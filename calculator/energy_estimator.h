@@ -5,20 +5,22 @@
 // penetration, and the kinetic-energy relation gives the velocity.
 
 // Scratch values of the last estimated row; nothing reads them afterwards.
-extern float ClassEnergyFactor;
-extern float ClassWeightDivisor;
-extern float BulletRadius;
-extern float PowderFactor;
-extern float PowderMass;
-extern float BulletTypeFactor;
-extern float EnergyEstimate;
-extern float FormPenFactor;
-extern float PenEstimate;
-extern float PenValue;
-extern float PenRatio;
+struct EstimatorValues {
+  float ClassEnergyFactor = 0;
+  float ClassWeightDivisor = 0;
+  float BulletRadius = 0;
+  float PowderFactor = 0;
+  float PowderMass = 0;
+  float BulletTypeFactor = 0;
+  float EnergyEstimate = 0;
+  float FormPenFactor = 0;
+  float PenEstimate = 0;
+  float PenValue = 0;
+  float PenRatio = 0;
 
-// Back to 0 or empty, as in a new process; reset_program_values() calls it.
-void reset_energy_estimator_values();
+  bool operator==(const EstimatorValues&) const = default;
+};
+extern EstimatorValues Estimator;
 
 // Estimates row `Row` of the catalogue arrays in place: the weight and the
 // velocity where they are 0, and always the work energy.

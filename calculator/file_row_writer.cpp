@@ -25,14 +25,15 @@ static_assert(step_numbers::fits(step_numbers::kFileRowWriter, kAfterLastStep));
 
 // The name and its padding are one step: a failed name drops its blanks too.
 static void name_column() {
-  float padding = NameWidth - static_cast<float>(CurName.size());
-  write_result_piece(CurName);
+  float padding = Loader.NameWidth - static_cast<float>(Listed.CurName.size());
+  write_result_piece(Listed.CurName);
   write_result_piece(platform::spc_spaces(platform::round_to_int16(padding)));
   platform::end_of_step(kNameColumnStep);
 }
 
 static void figures_field() {
-  write_result_formatted(FiguresTemplate, {CurDiameter, CurBulletWeight, CurVelocity, CurEnergy, CurDataCount});
+  write_result_formatted(FiguresTemplate, {Listed.CurDiameter, Listed.CurBulletWeight, Listed.CurVelocity,
+                                           Listed.CurEnergy, Listed.CurDataCount});
   platform::end_of_step(kFiguresFieldStep);
 }
 
@@ -40,7 +41,7 @@ void FileRowWriter() {
   // Nothing is written until the damage is known; from the name on, every
   // piece goes out as soon as it is formed.
   DamageModel();
-  DiceRounding(DamageDice);
+  DiceRounding(Damage.DamageDice);
   WoundMultiplierTable();
   name_column();
   DiceField();

@@ -36,15 +36,7 @@ static_assert(step_numbers::fits(step_numbers::kListingLoop, kAfterLastStep));
 
 }  // namespace
 
-float ClassIndex = 0;
-float DiameterStep = 0;
-float CartIndex = 0;
-
-void reset_listing_loop_values() {
-  ClassIndex = 0;
-  DiameterStep = 0;
-  CartIndex = 0;
-}
+ListingValues Listing;
 
 static constexpr int kFirstClass = 1, kLastClass = 6;
 static constexpr int kFirstDiameterStep = 1, kLastDiameterStep = 300;  // tenths of a millimetre
@@ -60,30 +52,30 @@ static float diameter_step_of(float diameter) {
 bool select_row(std::size_t row) {
   using platform::end_of_step;
 
-  CurDiameter = AmmoDiameter[row];
+  Listed.CurDiameter = Catalogue.AmmoDiameter[row];
   end_of_step(kCurDiameterStep);
-  CurClass = AmmoClass[row];
+  Listed.CurClass = Catalogue.AmmoClass[row];
   end_of_step(kCurClassStep);
-  CurEnergy = AmmoWorkEnergy[row];
+  Listed.CurEnergy = Catalogue.AmmoWorkEnergy[row];
   end_of_step(kCurEnergyStep);
-  bool in_step = diameter_step_of(CurDiameter) == DiameterStep;
+  bool in_step = diameter_step_of(Listed.CurDiameter) == Listing.DiameterStep;
   end_of_step(kInStepTestStep);
   if (!in_step) return false;
-  CurVelocity = AmmoVelocity[row];
+  Listed.CurVelocity = Catalogue.AmmoVelocity[row];
   end_of_step(kCurVelocityStep);
-  CurBulletWeight = AmmoBulletWeight[row];
+  Listed.CurBulletWeight = Catalogue.AmmoBulletWeight[row];
   end_of_step(kCurBulletWeightStep);
-  CurName = AmmoName[row];
+  Listed.CurName = Catalogue.AmmoName[row];
   end_of_step(kCurNameStep);
-  CurBulletFactor = AmmoBulletFactor[row];
+  Listed.CurBulletFactor = Catalogue.AmmoBulletFactor[row];
   end_of_step(kCurBulletFactorStep);
-  if (CurBulletFactor == 0.0f) CurBulletFactor = 1.0f;
+  if (Listed.CurBulletFactor == 0.0f) Listed.CurBulletFactor = 1.0f;
   end_of_step(kUnitFactorStep);
-  if (AmmoYear[row] < 1900.0f) CurBulletFactor = kPre1900BulletFactor;
+  if (Catalogue.AmmoYear[row] < 1900.0f) Listed.CurBulletFactor = kPre1900BulletFactor;
   end_of_step(kPre1900FactorStep);
-  CurDataCount = AmmoDataCount[row];
+  Listed.CurDataCount = Catalogue.AmmoDataCount[row];
   end_of_step(kCurDataCountStep);
-  bool in_class = CurClass == ClassIndex;
+  bool in_class = Listed.CurClass == Listing.ClassIndex;
   end_of_step(kInClassTestStep);
   return in_class;
 }
@@ -108,7 +100,7 @@ namespace {
 class RowsByPlace {
  public:
   RowsByPlace() : rows_(kClasses * kSteps) {
-    for (std::size_t row = 1; static_cast<float>(row) <= AmmoCount; ++row)
+    for (std::size_t row = 1; static_cast<float>(row) <= Catalogue.AmmoCount; ++row)
       if (std::optional<int> place = place_of(row)) rows_[*place].push_back(row);
   }
 
@@ -126,8 +118,8 @@ class RowsByPlace {
   // The one place whose step test and class test the row passes, compared as
   // singles as those tests compare them; none for a row that no place lists.
   static std::optional<int> place_of(std::size_t row) {
-    const float step = diameter_step_of(AmmoDiameter[row]);
-    const float klass = AmmoClass[row];
+    const float step = diameter_step_of(Catalogue.AmmoDiameter[row]);
+    const float klass = Catalogue.AmmoClass[row];
     if (!(step >= kFirstDiameterStep && step <= kLastDiameterStep)) return std::nullopt;
     if (!(klass >= kFirstClass && klass <= kLastClass) || klass != static_cast<float>(static_cast<int>(klass)))
       return std::nullopt;
@@ -141,10 +133,12 @@ class RowsByPlace {
 
 void ListingLoop() {
   const RowsByPlace places;
-  for (ClassIndex = kFirstClass; ClassIndex <= kLastClass; ClassIndex = ClassIndex + 1) {
-    for (DiameterStep = kFirstDiameterStep; DiameterStep <= kLastDiameterStep; DiameterStep = DiameterStep + 1) {
-      for (std::size_t row : places.rows_at(ClassIndex, DiameterStep)) {
-        CartIndex = static_cast<float>(row);
+  for (Listing.ClassIndex = kFirstClass; Listing.ClassIndex <= kLastClass;
+       Listing.ClassIndex = Listing.ClassIndex + 1) {
+    for (Listing.DiameterStep = kFirstDiameterStep; Listing.DiameterStep <= kLastDiameterStep;
+         Listing.DiameterStep = Listing.DiameterStep + 1) {
+      for (std::size_t row : places.rows_at(Listing.ClassIndex, Listing.DiameterStep)) {
+        Listing.CartIndex = static_cast<float>(row);
         if (select_row(row)) FileRowWriter();
       }
     }

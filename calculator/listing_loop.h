@@ -5,9 +5,11 @@
 void ListingLoop();
 
 // The loop counters, whole numbers held as singles.
-extern float ClassIndex;
-extern float DiameterStep;
-extern float CartIndex;
+struct ListingValues {
+  float ClassIndex = 0;
+  float DiameterStep = 0;
+  float CartIndex = 0;
 
-// Back to 0 or empty, as in a new process; reset_program_values() calls it.
-void reset_listing_loop_values();
+  bool operator==(const ListingValues&) const = default;
+};
+extern ListingValues Listing;

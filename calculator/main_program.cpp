@@ -59,13 +59,13 @@ void set_up_screen() {
   end_of_step(kPaletteStep);
   platform::set_text_colours(0, 1);
   end_of_step(kColoursStep);
-  FontFile = "DroidSansMono.ttf";
+  RunSequence.FontFile = "DroidSansMono.ttf";
   end_of_step(kFontNamesStep);
-  FontOptions = "MONOSPACE, BOLD, ITALIC";
+  RunSequence.FontOptions = "MONOSPACE, BOLD, ITALIC";
   end_of_step(kFontNamesStep);
-  FontHandle = platform::load_font(FontFile, 22, FontOptions);
+  RunSequence.FontHandle = platform::load_font(RunSequence.FontFile, 22, RunSequence.FontOptions);
   end_of_step(kFontLoadStep);
-  platform::select_font(FontHandle);
+  platform::select_font(RunSequence.FontHandle);
   end_of_step(kFontSelectStep);
 }
 
@@ -81,37 +81,38 @@ void show_help_text() {
 void ask_comparative_value() {
   platform::print_string(" Comparative Value ", false);
   end_of_step(kQuestionStep);
-  platform::input_values(ComparativeValue);
+  platform::input_values(RunSequence.ComparativeValue);
   end_of_step(kQuestionStep);
 }
 
 }  // namespace
 
 void open_output_file() {
-  OutFileNumber = 1;
+  RunSequence.OutFileNumber = 1;
   end_of_step(kOutputFileStep);
   platform::open_file_for_output("Ammo.txt", 1);
   end_of_step(kOutputFileStep);
 }
 
 void set_constants() {
-  CatalogueReadPosition = 0;
+  RunSequence.CatalogueReadPosition = 0;
   end_of_step(kReadPositionStep);
-  Pi = 3.1415927f;
+  RunSequence.Pi = 3.1415927f;
   end_of_step(kConstantsStep);
-  GrainsToGrams = .06479891f;
+  RunSequence.GrainsToGrams = .06479891f;
   end_of_step(kConstantsStep);
 }
 
 void rescale_comparative_value() {
-  if (ComparativeValue == 0) ComparativeValue = kDefaultComparativeValue;
+  if (RunSequence.ComparativeValue == 0) RunSequence.ComparativeValue = kDefaultComparativeValue;
   end_of_step(kDefaultValueStep);
-  ComparativeValue = static_cast<float>(static_cast<double>(ComparativeValue) / kFirstDivisor / kSecondDivisor);
+  RunSequence.ComparativeValue =
+      static_cast<float>(static_cast<double>(RunSequence.ComparativeValue) / kFirstDivisor / kSecondDivisor);
   end_of_step(kRescaleStep);
 }
 
 void run_catalogue_loader() {
-  CurBulletType = 1;
+  RunSequence.CurBulletType = 1;
   end_of_step(kBulletTypeStep);
   CatalogueLoader();
   end_of_step(kCatalogueStep);

@@ -7,7 +7,7 @@
 #include "platform/numbers/arithmetic.h"
 #include "platform/numbers/picture_template.h"
 
-static int result_file_number() { return platform::round_to_int16(OutFileNumber); }
+static int result_file_number() { return platform::round_to_int16(RunSequence.OutFileNumber); }
 
 void write_result_piece(std::string_view text, bool line_end) {
   platform::print_to_file(result_file_number(), text, line_end);

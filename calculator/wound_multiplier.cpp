@@ -27,13 +27,7 @@ static_assert(step_numbers::fits(step_numbers::kWoundMultiplier, kAfterLastStep)
 
 }  // namespace
 
-float CurCaliberInch = 0;
-float WoundMult = 0;
-
-void reset_wound_multiplier_values() {
-  CurCaliberInch = 0;
-  WoundMult = 0;
-}
+WoundValues Wound;
 
 // The program's inch is 25.41 mm, not 25.4: the bounds below belong to it,
 // and 25.4 would move cartridges across them.
@@ -42,34 +36,34 @@ static constexpr double kMillimetresPerInch = 25.41;
 void WoundMultiplierTable() {
   using platform::end_of_step;
 
-  CurCaliberInch = static_cast<float>(static_cast<double>(CurDiameter) / kMillimetresPerInch);
+  Wound.CurCaliberInch = static_cast<float>(static_cast<double>(Listed.CurDiameter) / kMillimetresPerInch);
   end_of_step(kCaliberStep);
-  WoundMult = 0.5f;
+  Wound.WoundMult = 0.5f;
   end_of_step(kBaseMultiplierStep);
   // Each rule overrides the one before, so the energy matters only for the
   // small calibres.
-  if (CurCaliberInch >= 0.34f || CurEnergy > 1000.0f) WoundMult = 1.0f;
+  if (Wound.CurCaliberInch >= 0.34f || Listed.CurEnergy > 1000.0f) Wound.WoundMult = 1.0f;
   end_of_step(kTimes10Step);
-  if (CurCaliberInch >= 0.393f) WoundMult = 1.5f;
+  if (Wound.CurCaliberInch >= 0.393f) Wound.WoundMult = 1.5f;
   end_of_step(kTimes15Step);
-  if (CurCaliberInch >= 0.44f) WoundMult = 1.6f;
+  if (Wound.CurCaliberInch >= 0.44f) Wound.WoundMult = 1.6f;
   end_of_step(kTimes16Step);
-  if (CurCaliberInch >= 0.49f) WoundMult = 1.8f;
+  if (Wound.CurCaliberInch >= 0.49f) Wound.WoundMult = 1.8f;
   end_of_step(kTimes18Step);
-  if (CurCaliberInch >= 0.55f) WoundMult = 1.9f;
+  if (Wound.CurCaliberInch >= 0.55f) Wound.WoundMult = 1.9f;
   end_of_step(kTimes19Step);
-  if (CurCaliberInch > 0.6f) WoundMult = 2.0f;
+  if (Wound.CurCaliberInch > 0.6f) Wound.WoundMult = 2.0f;
   end_of_step(kTimes20Step);
 }
 
 void WoundDiceColumn() {
   using platform::end_of_step;
 
-  float multiplied = WoundMult * DamageDice;
+  float multiplied = Wound.WoundMult * Damage.DamageDice;
   end_of_step(kMultipliedDiceStep);
   DiceRounding(multiplied);
   // A second figure only where it differs from the dice column.
-  if (DamageValue == 0.0f || WoundMult == 1.0f) {
+  if (Dice.DamageValue == 0.0f || Wound.WoundMult == 1.0f) {
     write_result_piece("       ");
     end_of_step(kNoSecondFigureStep);
     return;

@@ -2,11 +2,13 @@
 // multiplied by it.
 #pragma once
 
-extern float CurCaliberInch;  // calibre of the current cartridge, inches
-extern float WoundMult;       // 0.5, 1, 1.5, 1.6, 1.8, 1.9 or 2
+struct WoundValues {
+  float CurCaliberInch = 0;  // calibre of the current cartridge, inches
+  float WoundMult = 0;       // 0.5, 1, 1.5, 1.6, 1.8, 1.9 or 2
 
-// Back to 0 or empty, as in a new process; reset_program_values() calls it.
-void reset_wound_multiplier_values();
+  bool operator==(const WoundValues&) const = default;
+};
+extern WoundValues Wound;
 
 // Sets CurCaliberInch and WoundMult from CurDiameter and CurEnergy.
 void WoundMultiplierTable();

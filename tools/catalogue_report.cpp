@@ -82,7 +82,7 @@ std::string run_into(const fs::path& folder) {
   fs::current_path(folder);
   open_output_file();
   set_constants();
-  ComparativeValue = kDefaultAnswer;
+  RunSequence.ComparativeValue = kDefaultAnswer;
   work_after_answer();
   platform::close_all_files();
   return testing_support::read_file(folder / "Ammo.txt").value_or("");
@@ -100,14 +100,14 @@ struct Outcome : testing_support::ListedRow {
 bool reaches_hundred(int hundredths, bool wound) {
   char answer[16];
   std::snprintf(answer, sizeof answer, "%d.%02d", hundredths / 100, hundredths % 100);
-  ComparativeValue = platform::entry_value(answer);
+  RunSequence.ComparativeValue = platform::entry_value(answer);
   rescale_comparative_value();
   DamageModel();
-  DiceRounding(DamageDice);
-  if (!wound) return DiceCount >= 100;
+  DiceRounding(Damage.DamageDice);
+  if (!wound) return Dice.DiceCount >= 100;
   WoundMultiplierTable();
   WoundDiceColumn();
-  return DiceCount >= 100;
+  return Dice.DiceCount >= 100;
 }
 
 int first_hundred(bool wound) {
@@ -125,13 +125,13 @@ int first_hundred(bool wound) {
 
 // Row n at index n, index 0 unused.
 std::vector<Outcome> outcomes_by_row(const fs::path& scratch) {
-  const float listed_at = ComparativeValue;
+  const float listed_at = RunSequence.ComparativeValue;
   std::vector<Outcome> outcomes(1);
   testing_support::list_each_row_alone(scratch, [&](std::size_t, const std::string& line) {
     Outcome& o = outcomes.emplace_back(Outcome{testing_support::listed_row(line)});
     o.dice_overflow_cv = first_hundred(false);
     o.wound_overflow_cv = o.wound_mult == 1.0f ? 0 : first_hundred(true);
-    ComparativeValue = listed_at;
+    RunSequence.ComparativeValue = listed_at;
   });
   return outcomes;
 }
@@ -148,8 +148,8 @@ void print_loader(const std::string& text, const std::vector<RawRow>& raw) {
   std::puts("--- text and loader");
   print_figure("text bytes", text.size());
   print_figure("rows read", raw.size() - 1);
-  print_figure("AmmoCount", AmmoCount);
-  print_figure("read position after loading", CatalogueReadPosition);
+  print_figure("AmmoCount", Catalogue.AmmoCount);
+  print_figure("read position after loading", RunSequence.CatalogueReadPosition);
   int completed = 0, grains = 0, estimated = 0, lack_w = 0, lack_v = 0, e_without_v = 0;
   std::map<std::string, int> data_counts;
   for (size_t n = 1; n + 1 < raw.size(); ++n) {
@@ -163,7 +163,7 @@ void print_loader(const std::string& text, const std::vector<RawRow>& raw) {
       lack_v += v == 0;
       e_without_v += e > 0 && v == 0;
     }
-    data_counts[std::to_string(static_cast<int>(AmmoDataCount[n]))]++;
+    data_counts[std::to_string(static_cast<int>(Catalogue.AmmoDataCount[n]))]++;
   }
   print_figure("energies completed", completed);
   print_figure("weights in grains", grains);
@@ -252,10 +252,10 @@ void print_each_row(const std::vector<Outcome>& outcomes) {
   std::puts("row\tclass\tstep\tdiameter\tenergy\tfactor\tdice\tpips\tmult\tcaliber\tdensity\tband\tdice_cv\twound_cv\tline");
   for (size_t n = 1; n < outcomes.size(); ++n) {
     const Outcome& o = outcomes[n];
-    std::printf("%zu\t%g\t%g\t%.9g\t%.9g\t%.9g\t%.9g\t%.9g\t%g\t%.9g\t%.9g\t%s\t%d\t%d\t%s\n", n, AmmoClass[n],
-                platform::floor_single(10.0f * o.diameter), o.diameter, o.energy, o.bullet_factor, o.damage_dice,
-                3.5f * o.damage_dice, o.wound_mult, o.caliber, o.density, o.band.c_str(), o.dice_overflow_cv,
-                o.wound_overflow_cv, o.line.c_str());
+    std::printf("%zu\t%g\t%g\t%.9g\t%.9g\t%.9g\t%.9g\t%.9g\t%g\t%.9g\t%.9g\t%s\t%d\t%d\t%s\n", n,
+                Catalogue.AmmoClass[n], platform::floor_single(10.0f * o.diameter), o.diameter, o.energy,
+                o.bullet_factor, o.damage_dice, 3.5f * o.damage_dice, o.wound_mult, o.caliber, o.density,
+                o.band.c_str(), o.dice_overflow_cv, o.wound_overflow_cv, o.line.c_str());
   }
 }
 

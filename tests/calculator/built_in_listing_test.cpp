@@ -103,7 +103,7 @@ TEST_F(BuiltInListingTest, WorkedLinesStandInTheFile) {
 std::vector<std::vector<std::size_t>> listed_rows(const std::vector<std::string>& lines) {
   std::multimap<std::string, std::size_t> rows_by_column;
   for (std::size_t n = 1; n <= 389; ++n)
-    rows_by_column.emplace(AmmoName[n] + std::string(40 - AmmoName[n].size(), ' '), n);
+    rows_by_column.emplace(Catalogue.AmmoName[n] + std::string(40 - Catalogue.AmmoName[n].size(), ' '), n);
   std::vector<std::vector<std::size_t>> blocks(1);
   for (const std::string& line : lines) {
     if (line.empty()) {

@@ -33,7 +33,7 @@ class BuiltInRows : public ::testing::Test {
   void SetUp() override {
     testing_support::reset_platform_state(&host_);
     set_constants();
-    ComparativeValue = 10.5f;
+    RunSequence.ComparativeValue = 10.5f;
     rescale_comparative_value();
     run_catalogue_loader();
     rows_ = testing_support::rows_listed_alone(scratch());
@@ -90,7 +90,7 @@ TEST_F(BuiltInRows, DensitiesDamageAndEnergyAtTheirEnds) {
 
 TEST_F(BuiltInRows, ListingFactors) {
   for (std::size_t n = 1; n <= kCartridges; ++n) {
-    if (AmmoYear[n] < 1900.0f) {
+    if (Catalogue.AmmoYear[n] < 1900.0f) {
       EXPECT_EQ(rows_[n].bullet_factor, 1.3f) << "row " << n;
     }
   }
@@ -101,10 +101,10 @@ TEST_F(BuiltInRows, ListingFactors) {
 }
 
 TEST_F(BuiltInRows, TwiceTheDefaultDoublesEveryDamageExactly) {
-  ComparativeValue = rescaled("21");
+  RunSequence.ComparativeValue = rescaled("21");
   const std::vector<ListedRow> doubled = testing_support::rows_listed_alone(scratch());
   for (std::size_t n = 1; n <= kCartridges; ++n)
-    EXPECT_EQ(doubled[n].damage_dice, 2.0f * rows_[n].damage_dice) << AmmoName[n];
+    EXPECT_EQ(doubled[n].damage_dice, 2.0f * rows_[n].damage_dice) << Catalogue.AmmoName[n];
 }
 
 // The facts below are about other precision paths than the program's, or
@@ -121,7 +121,7 @@ float radius_cm(float diameter) {
 // The density with its steps from the cross-section on carried in double.
 float density_in_double(const ListedRow& r) {
   const double radius = radius_cm(r.diameter);
-  const double area = radius * radius * static_cast<double>(Pi);
+  const double area = radius * radius * static_cast<double>(RunSequence.Pi);
   const double factor_squared = static_cast<double>(r.bullet_factor) * r.bullet_factor;
   return static_cast<float>(r.energy / area / factor_squared);
 }
@@ -131,7 +131,7 @@ float density_in_double(const ListedRow& r) {
 float density_in_single(const ListedRow& r) {
   const float radius = radius_cm(r.diameter);
   const float square = radius * radius;
-  const float area = square * Pi;
+  const float area = square * RunSequence.Pi;
   const float over_area = r.energy / area;
   const float factor_squared = r.bullet_factor * r.bullet_factor;
   return over_area / factor_squared;
@@ -144,11 +144,11 @@ TEST_F(BuiltInRows, TheDensityInOtherPrecisions) {
   int changed_in_single = 0;
   testing_support::list_each_row_alone(scratch(), [&](std::size_t n, const std::string& line) {
     SCOPED_TRACE("row " + std::to_string(n));
-    EXPECT_EQ(density_in_double(rows_[n]), EnergyDensity);
+    EXPECT_EQ(density_in_double(rows_[n]), Armour.EnergyDensity);
     const float in_single = density_in_single(rows_[n]);
-    if (in_single == EnergyDensity) return;
+    if (in_single == Armour.EnergyDensity) return;
     ++changed_in_single;
-    EnergyDensity = in_single;
+    Armour.EnergyDensity = in_single;
     PenetrationBandTable();
     armour_field();
     penetration_column();
@@ -177,8 +177,8 @@ bool is_nearest_single(float stored, long double hi, long double lo) {
 TEST_F(BuiltInRows, TheStruckAreaIsTheNearestSingle) {
   // Pi in two halves of twelve bits: each product with the exact square of b
   // (48 bits) is exact in extended precision.
-  const float pi_high = std::bit_cast<float>(std::bit_cast<uint32_t>(Pi) & 0xFFFFF000u);
-  const float pi_low = Pi - pi_high;
+  const float pi_high = std::bit_cast<float>(std::bit_cast<uint32_t>(RunSequence.Pi) & 0xFFFFF000u);
+  const float pi_low = RunSequence.Pi - pi_high;
   for (std::size_t n = 1; n <= kCartridges; ++n) {
     const ListedRow& r = rows_[n];
     float b = r.bullet_factor * r.diameter;
@@ -199,7 +199,7 @@ TEST_F(BuiltInRows, TheDamagePointsStayClearOfEveryRoundingBoundary) {
         static_cast<double>(platform::power(r.energy, 1.04) / platform::power(r.struck_area, 0.314));
     const double points = platform::square_root(quotient) / 13.3926;
     const float stored = static_cast<float>(points);
-    ASSERT_EQ(ComparativeValue * stored, r.damage_points) << "the points as the damage model forms them";
+    ASSERT_EQ(RunSequence.ComparativeValue * stored, r.damage_points) << "the points as the damage model forms them";
     const double down = (static_cast<double>(stored) + std::nextafter(stored, 0.0f)) / 2;
     const double up = (static_cast<double>(stored) + std::nextafter(stored, INFINITY)) / 2;
     EXPECT_GE(std::min(points - down, up - points), std::ldexp(points, -40));

@@ -767,8 +767,8 @@ TEST_F(CatalogueFacts, FactsAboutSingleRows) {
   auto d = [&](size_t n) { return rows_[n].diameter(); };
   // Weight, velocity and energy as the result file prints them.
   auto prints = [](size_t n, double grams, double velocity, double joules) {
-    return prints_as(AmmoBulletWeight[n], grams, 1) && prints_as(AmmoVelocity[n], velocity, 0) &&
-           prints_as(AmmoWorkEnergy[n], joules, 1);
+    return prints_as(Catalogue.AmmoBulletWeight[n], grams, 1) && prints_as(Catalogue.AmmoVelocity[n], velocity, 0) &&
+           prints_as(Catalogue.AmmoWorkEnergy[n], joules, 1);
   };
   const Fact facts[] = {
       {3, "class 1, 10.9 mm", rows_[3].cartridge_class() == 1 && d(3) == 10.9f},
@@ -776,15 +776,15 @@ TEST_F(CatalogueFacts, FactsAboutSingleRows) {
       {285, "class 1, 7.6 mm", rows_[285].cartridge_class() == 1 && d(285) == 7.6f},
       {100, "class 2, 12.7 mm", rows_[100].cartridge_class() == 2 && d(100) == 12.7f},
       {229, "class 2, prints 3.00 mm", rows_[229].cartridge_class() == 2 && d(229) >= 3 && d(229) < 3.005},
-      {229, "two of velocity, energy, weight", AmmoDataCount[229] == 2},
+      {229, "two of velocity, energy, weight", Catalogue.AmmoDataCount[229] == 2},
       {229, "prints 3.2 g 1505 m/s 3,590.1 J", prints(229, 3.2, 1505, 3590.1)},
       {267, "energy 46986 J, weight 1847 grains", rows_[267].energy() == 46986 && rows_[267].weight() == 1847},
       {267, "all three given, weight held 119.683578 g",
-       AmmoDataCount[267] == 3 && AmmoBulletWeight[267] == 119.683578f},
+       Catalogue.AmmoDataCount[267] == 3 && Catalogue.AmmoBulletWeight[267] == 119.683578f},
       {267, "prints 20.00 mm 119.7 g 900 m/s 46,986.0 J", prints_as(d(267), 20, 2) && prints(267, 119.7, 900, 46986)},
-      {18, "7.925 mm, two given", d(18) == 7.925f && AmmoDataCount[18] == 2},
+      {18, "7.925 mm, two given", d(18) == 7.925f && Catalogue.AmmoDataCount[18] == 2},
       {18, "prints 7.93 mm 11.3 g 745 m/s 3,124.0 J", prints_as(d(18), 7.93, 2) && prints(18, 11.3, 745, 3124)},
-      {29, "7.45 g, all three given", rows_[29].weight() == 7.45f && AmmoDataCount[29] == 3},
+      {29, "7.45 g, all three given", rows_[29].weight() == 7.45f && Catalogue.AmmoDataCount[29] == 3},
       {29, "prints 9.03 mm 7.4 g 390 m/s 570.0 J", prints_as(d(29), 9.03, 2) && prints(29, 7.4, 390, 570)},
       {296, "case length 146", rows_[296].case_length() == 146},
       {299, "class 3, form 1, no flag, estimated",
@@ -792,9 +792,9 @@ TEST_F(CatalogueFacts, FactsAboutSingleRows) {
            estimated(299)},
       {303, "class 4, form 2, 15 mm", rows_[303].cartridge_class() == 4 && rows_[303].form_code() == 2 && d(303) == 15},
       {259, "bullet factor 1.6", rows_[259].bullet_factor() == 1.6f},
-      {271, "4 mm, 4500 J", d(271) == 4 && AmmoWorkEnergy[271] == 4500},
-      {103, "14.5 mm, 27107.732 J", d(103) == 14.5f && AmmoWorkEnergy[103] == 27107.732421875f},
-      {104, "18 mm, 15227.427 J", d(104) == 18 && AmmoWorkEnergy[104] == 15227.4267578125f},
+      {271, "4 mm, 4500 J", d(271) == 4 && Catalogue.AmmoWorkEnergy[271] == 4500},
+      {103, "14.5 mm, 27107.732 J", d(103) == 14.5f && Catalogue.AmmoWorkEnergy[103] == 27107.732421875f},
+      {104, "18 mm, 15227.427 J", d(104) == 18 && Catalogue.AmmoWorkEnergy[104] == 15227.4267578125f},
   };
   for (const Fact& fact : facts) EXPECT_TRUE(fact.holds) << "row " << fact.row << ": " << fact.what;
 
@@ -802,7 +802,7 @@ TEST_F(CatalogueFacts, FactsAboutSingleRows) {
   for (size_t n = 1; n <= kCartridges; ++n) {
     const Row& r = rows_[n];
     float factor = r.bullet_factor();
-    if (AmmoYear[n] < 1900) {
+    if (Catalogue.AmmoYear[n] < 1900) {
       without_factor += factor == 0;
       EXPECT_TRUE(factor == 0 || factor == 1 || factor == 1.6f || factor == 1.65f || factor == 1.66f) << "row " << n;
     }
@@ -837,32 +837,34 @@ TEST_F(CatalogueFacts, EstimatorStores) {
     if (!estimated(n)) continue;
     SCOPED_TRACE("row " + std::to_string(n));
     EnergyEstimator(static_cast<float>(n));
-    const float d = AmmoDiameter[n], cl = AmmoCaseLength[n];
-    const float t = PowderFactor * cl * Pi;
-    const float u = BulletTypeFactor * ClassEnergyFactor * cl * Pi;
-    const long double radius_squared = static_cast<long double>(BulletRadius) * BulletRadius;
+    const float d = Catalogue.AmmoDiameter[n], cl = Catalogue.AmmoCaseLength[n];
+    const float t = Estimator.PowderFactor * cl * RunSequence.Pi;
+    const float u = Estimator.BulletTypeFactor * Estimator.ClassEnergyFactor * cl * RunSequence.Pi;
+    const long double radius_squared = static_cast<long double>(Estimator.BulletRadius) * Estimator.BulletRadius;
     const long double powder_mass = radius_squared * t;
     const long double energy_estimate = radius_squared * u;
-    const long double pen_estimate = EnergyEstimate / (static_cast<long double>(d) * d) * FormPenFactor;
-    ASSERT_EQ(static_cast<float>(powder_mass), PowderMass);
-    ASSERT_EQ(static_cast<float>(energy_estimate), EnergyEstimate);
-    ASSERT_EQ(static_cast<float>(pen_estimate), PenEstimate);
+    const long double pen_estimate =
+        Estimator.EnergyEstimate / (static_cast<long double>(d) * d) * Estimator.FormPenFactor;
+    ASSERT_EQ(static_cast<float>(powder_mass), Estimator.PowderMass);
+    ASSERT_EQ(static_cast<float>(energy_estimate), Estimator.EnergyEstimate);
+    ASSERT_EQ(static_cast<float>(pen_estimate), Estimator.PenEstimate);
     if (stores_a_tie(powder_mass)) ties[n] += "PowderMass";
     if (stores_a_tie(energy_estimate)) ties[n] += "EnergyEstimate";
     if (stores_a_tie(pen_estimate)) ties[n] += "PenEstimate";
 
-    const double radius_squared_double = static_cast<double>(BulletRadius) * BulletRadius;
-    EXPECT_EQ(static_cast<float>(radius_squared_double * t), PowderMass);
-    EXPECT_EQ(static_cast<float>(radius_squared_double * u), EnergyEstimate);
-    EXPECT_EQ(static_cast<float>(EnergyEstimate / (static_cast<double>(d) * d) * FormPenFactor), PenEstimate);
+    const double radius_squared_double = static_cast<double>(Estimator.BulletRadius) * Estimator.BulletRadius;
+    EXPECT_EQ(static_cast<float>(radius_squared_double * t), Estimator.PowderMass);
+    EXPECT_EQ(static_cast<float>(radius_squared_double * u), Estimator.EnergyEstimate);
+    EXPECT_EQ(static_cast<float>(Estimator.EnergyEstimate / (static_cast<double>(d) * d) * Estimator.FormPenFactor),
+              Estimator.PenEstimate);
   }
   EXPECT_EQ(ties, (std::map<size_t, std::string>{{294, "EnergyEstimate"}, {385, "PowderMass"}, {386, "PowderMass"}}));
 }
 
 TEST_F(CatalogueFacts, LoaderStatistics) {
   ASSERT_NO_FATAL_FAILURE(load());
-  EXPECT_EQ(AmmoCount, 389);
-  EXPECT_EQ(CatalogueReadPosition, 27622);
+  EXPECT_EQ(Catalogue.AmmoCount, 389);
+  EXPECT_EQ(RunSequence.CatalogueReadPosition, 27622);
 
   int completed = 0, converted_from_grains = 0;
   int estimated_rows = 0, estimated_without_weight = 0, estimated_without_velocity = 0;
@@ -874,7 +876,7 @@ TEST_F(CatalogueFacts, LoaderStatistics) {
     const Row& r = rows_[n];
     SCOPED_TRACE("row " + std::to_string(n));
     completed += r.energy() == 0 && r.velocity() > 0 && r.weight() > 0;
-    converted_from_grains += r.weight() > 0 && AmmoBulletWeight[n] != r.weight();
+    converted_from_grains += r.weight() > 0 && Catalogue.AmmoBulletWeight[n] != r.weight();
     if (estimated(n)) {
       ++estimated_rows;
       estimated_without_weight += r.weight() == 0;
@@ -884,17 +886,17 @@ TEST_F(CatalogueFacts, LoaderStatistics) {
                           (r.weight() > 0 ? "w" : "");
       estimated_by_given[given.empty() ? "none" : given]++;
     }
-    data_counts[AmmoDataCount[n]]++;
-    EXPECT_EQ(AmmoName[n], r.name) << "no name is cut";
+    data_counts[Catalogue.AmmoDataCount[n]]++;
+    EXPECT_EQ(Catalogue.AmmoName[n], r.name) << "no name is cut";
     if (ends_in_year(r.name)) {
       int year = 0;
       std::from_chars(r.name.data() + r.name.size() - 4, r.name.data() + r.name.size(), year);
       EXPECT_TRUE(year >= 1800 && year <= 2019);
-      EXPECT_EQ(AmmoYear[n], year);
+      EXPECT_EQ(Catalogue.AmmoYear[n], year);
       ++years;
       years_before_1900 += year < 1900;
     } else {
-      EXPECT_EQ(AmmoYear[n], 2000);
+      EXPECT_EQ(Catalogue.AmmoYear[n], 2000);
     }
     years_in_parentheses += r.name.size() >= 6 && r.name.back() == ')' && r.name[r.name.size() - 6] == '(' &&
                             ends_in_year(r.name.substr(0, r.name.size() - 1));

@@ -42,9 +42,9 @@ class CatalogueLoaderTest : public ::testing::Test {
     answer_yes(0);
     saved_data_ = CatalogueData;
     // What the run sequence has set when it calls the loader.
-    Pi = std::bit_cast<float>(0x40490FDBu);
-    GrainsToGrams = std::bit_cast<float>(0x3D84B54Au);
-    CurBulletType = 1;
+    RunSequence.Pi = std::bit_cast<float>(0x40490FDBu);
+    RunSequence.GrainsToGrams = std::bit_cast<float>(0x3D84B54Au);
+    RunSequence.CurBulletType = 1;
   }
   void TearDown() override {
     CatalogueData = saved_data_;
@@ -114,76 +114,77 @@ TEST_F(CatalogueLoaderTest, WorkedRowsAreLoadedAndCompletedBitForBit) {
   load(text + kEndRow);
 
   const size_t rows = std::size(kWorkedRows);
-  EXPECT_EQ(AmmoCount, static_cast<float>(rows));
-  EXPECT_EQ(CatalogueReadPosition, static_cast<int64_t>(text_.size()));
-  EXPECT_EQ(FileOutput, 1.0f);
+  EXPECT_EQ(Catalogue.AmmoCount, static_cast<float>(rows));
+  EXPECT_EQ(RunSequence.CatalogueReadPosition, static_cast<int64_t>(text_.size()));
+  EXPECT_EQ(Loader.FileOutput, 1.0f);
   EXPECT_TRUE(dialogs().empty());
   for (size_t n = 1; n <= rows; ++n) {
     const LoadedRow& row = kWorkedRows[n - 1];
     SCOPED_TRACE(row.text);
-    EXPECT_EQ(bits(AmmoDiameter[n]), bits(row.diameter));
-    EXPECT_EQ(AmmoDataCount[n], row.data_count);
-    EXPECT_EQ(AmmoYear[n], row.year);
-    EXPECT_EQ(bits(AmmoEnergy[n]), bits(row.energy));
+    EXPECT_EQ(bits(Catalogue.AmmoDiameter[n]), bits(row.diameter));
+    EXPECT_EQ(Catalogue.AmmoDataCount[n], row.data_count);
+    EXPECT_EQ(Catalogue.AmmoYear[n], row.year);
+    EXPECT_EQ(bits(Catalogue.AmmoEnergy[n]), bits(row.energy));
     // Zero marks a value that the row's worked example does not give.
     if (row.velocity != 0) {
-      EXPECT_EQ(bits(AmmoVelocity[n]), bits(row.velocity));
+      EXPECT_EQ(bits(Catalogue.AmmoVelocity[n]), bits(row.velocity));
     }
     if (row.weight != 0) {
-      EXPECT_EQ(bits(AmmoBulletWeight[n]), bits(row.weight));
+      EXPECT_EQ(bits(Catalogue.AmmoBulletWeight[n]), bits(row.weight));
     }
     if (row.work_energy != 0) {
-      EXPECT_EQ(bits(AmmoWorkEnergy[n]), bits(row.work_energy));
+      EXPECT_EQ(bits(Catalogue.AmmoWorkEnergy[n]), bits(row.work_energy));
     }
   }
-  EXPECT_EQ(AmmoName[1], "HOST 10mm Corta (10x22)");
+  EXPECT_EQ(Catalogue.AmmoName[1], "HOST 10mm Corta (10x22)");
 }
 
 TEST_F(CatalogueLoaderTest, EndRowAsFirstRowGivesNoCartridge) {
   load(kEndRow);
-  EXPECT_EQ(AmmoCount, 0.0f);
-  EXPECT_EQ(AmmoName[1], "X");
-  EXPECT_EQ(AmmoDiameter.size(), 501u);
-  EXPECT_EQ(CatalogueReadPosition, 26);
+  EXPECT_EQ(Catalogue.AmmoCount, 0.0f);
+  EXPECT_EQ(Catalogue.AmmoName[1], "X");
+  EXPECT_EQ(Catalogue.AmmoDiameter.size(), 501u);
+  EXPECT_EQ(RunSequence.CatalogueReadPosition, 26);
   EXPECT_EQ(screen_row(1).substr(0, 4), " 1  ");
   EXPECT_TRUE(dialogs().empty());
 }
 
 TEST_F(CatalogueLoaderTest, EndRowIsReadAndCountedButNotCompleted) {
   load("5,10,1,2,4,0,0,0,350,0,100,\"X\",");
-  EXPECT_EQ(AmmoDiameter[1], 5.0f);
-  EXPECT_EQ(AmmoDataCount[1], 2.0f);
-  EXPECT_EQ(bits(AmmoBulletWeight[1]), bits(GrainsToGrams * 100.0f)) << "grains come before the name";
-  EXPECT_EQ(AmmoEnergy[1], 0.0f) << "no energy completion";
-  EXPECT_EQ(AmmoYear[1], 0.0f);
-  EXPECT_EQ(AmmoWorkEnergy[1], 0.0f) << "no estimate";
-  EXPECT_EQ(AmmoCount, 0.0f);
+  EXPECT_EQ(Catalogue.AmmoDiameter[1], 5.0f);
+  EXPECT_EQ(Catalogue.AmmoDataCount[1], 2.0f);
+  EXPECT_EQ(bits(Catalogue.AmmoBulletWeight[1]), bits(RunSequence.GrainsToGrams * 100.0f))
+      << "grains come before the name";
+  EXPECT_EQ(Catalogue.AmmoEnergy[1], 0.0f) << "no energy completion";
+  EXPECT_EQ(Catalogue.AmmoYear[1], 0.0f);
+  EXPECT_EQ(Catalogue.AmmoWorkEnergy[1], 0.0f) << "no estimate";
+  EXPECT_EQ(Catalogue.AmmoCount, 0.0f);
 }
 
 TEST_F(CatalogueLoaderTest, EndRowAsRow500GivesTheLargestCatalogue) {
   load(repeated(kRow4, 499) + kEndRow);
-  EXPECT_EQ(AmmoCount, 499.0f);
-  EXPECT_EQ(AmmoWorkEnergy[499], 1617.0f);
-  EXPECT_EQ(AmmoName[500], "X");
+  EXPECT_EQ(Catalogue.AmmoCount, 499.0f);
+  EXPECT_EQ(Catalogue.AmmoWorkEnergy[499], 1617.0f);
+  EXPECT_EQ(Catalogue.AmmoName[500], "X");
   EXPECT_TRUE(dialogs().empty());
 }
 
 TEST_F(CatalogueLoaderTest, EndRowBeyondRow500IsNeverRead) {
   load(repeated(kRow4, 500) + kEndRow);
-  EXPECT_EQ(AmmoCount, 0.0f);
-  EXPECT_EQ(RowIndex, 501.0f);
-  EXPECT_EQ(CatalogueReadPosition, static_cast<int64_t>(text_.size()) - 26);
+  EXPECT_EQ(Catalogue.AmmoCount, 0.0f);
+  EXPECT_EQ(Loader.RowIndex, 501.0f);
+  EXPECT_EQ(RunSequence.CatalogueReadPosition, static_cast<int64_t>(text_.size()) - 26);
 }
 
 TEST_F(CatalogueLoaderTest, TextWithoutEndRowRunsOutOfDataToRow500) {
   answer_yes(12 * 498);
   load(std::string(kRow4) + kRow4);
 
-  EXPECT_EQ(AmmoCount, 0.0f);
-  EXPECT_EQ(RowIndex, 501.0f);
-  EXPECT_EQ(AmmoWorkEnergy[2], 1617.0f);
-  EXPECT_EQ(AmmoName[3], "");
-  EXPECT_EQ(AmmoDiameter[500], 0.0f);
+  EXPECT_EQ(Catalogue.AmmoCount, 0.0f);
+  EXPECT_EQ(Loader.RowIndex, 501.0f);
+  EXPECT_EQ(Catalogue.AmmoWorkEnergy[2], 1617.0f);
+  EXPECT_EQ(Catalogue.AmmoName[3], "");
+  EXPECT_EQ(Catalogue.AmmoDiameter[500], 0.0f);
   const auto shown = dialogs();
   ASSERT_EQ(shown.size(), 12u * 498);
   for (const auto& dialog : shown) ASSERT_EQ(dialog.caption, "Unhandled Error #4");
@@ -196,11 +197,11 @@ TEST_F(CatalogueLoaderTest, SyntaxErrorLeavesTheItemForTheNameRead) {
   // takes it; the next row is then one item out of step and fails once more
   // when its last number read meets the name.
   load("1 0,22,1,2,9,0,0,0,0,0,0,\"A\"," + std::string(kEndRow));
-  EXPECT_EQ(AmmoName[1], "1 0");
-  EXPECT_EQ(AmmoDiameter[1], 0.0f);
-  EXPECT_EQ(AmmoDiameter[2], 22.0f);
-  EXPECT_EQ(AmmoName[2], "A");
-  EXPECT_EQ(AmmoCount, 2.0f);
+  EXPECT_EQ(Catalogue.AmmoName[1], "1 0");
+  EXPECT_EQ(Catalogue.AmmoDiameter[1], 0.0f);
+  EXPECT_EQ(Catalogue.AmmoDiameter[2], 22.0f);
+  EXPECT_EQ(Catalogue.AmmoName[2], "A");
+  EXPECT_EQ(Catalogue.AmmoCount, 2.0f);
   const auto shown = dialogs();
   ASSERT_EQ(shown.size(), 12u);
   for (const auto& dialog : shown) EXPECT_EQ(dialog.caption, "Unhandled Error #2");
@@ -209,15 +210,15 @@ TEST_F(CatalogueLoaderTest, SyntaxErrorLeavesTheItemForTheNameRead) {
 
 TEST_F(CatalogueLoaderTest, OnlyTheExactNameXEndsTheCatalogue) {
   load(row_named("x") + row_named(" X") + row_named("X ") + kEndRow);
-  EXPECT_EQ(AmmoCount, 3.0f);
-  EXPECT_EQ(AmmoName[2], " X");
+  EXPECT_EQ(Catalogue.AmmoCount, 3.0f);
+  EXPECT_EQ(Catalogue.AmmoName[2], " X");
 }
 
 TEST_F(CatalogueLoaderTest, WeightsAboveEightyNineAreGrains) {
   load(row_named("a", "89") + row_named("b", "90.000") + row_named("c", "89.5") + kEndRow);
-  EXPECT_EQ(AmmoBulletWeight[1], 89.0f);
-  EXPECT_EQ(bits(AmmoBulletWeight[2]), bits(5.83190155029296875f));
-  EXPECT_EQ(bits(AmmoBulletWeight[3]), bits(GrainsToGrams * 89.5f));
+  EXPECT_EQ(Catalogue.AmmoBulletWeight[1], 89.0f);
+  EXPECT_EQ(bits(Catalogue.AmmoBulletWeight[2]), bits(5.83190155029296875f));
+  EXPECT_EQ(bits(Catalogue.AmmoBulletWeight[3]), bits(RunSequence.GrainsToGrams * 89.5f));
 }
 
 TEST_F(CatalogueLoaderTest, YearFromTheLastFourCharactersOfTheName) {
@@ -233,27 +234,27 @@ TEST_F(CatalogueLoaderTest, YearFromTheLastFourCharactersOfTheName) {
   for (const auto& c : cases) text += row_named(c.name);
   load(text + kEndRow);
   for (size_t n = 1; n <= std::size(cases); ++n)
-    EXPECT_EQ(AmmoYear[n], cases[n - 1].year) << cases[n - 1].name;
-  EXPECT_EQ(AmmoCount, static_cast<float>(std::size(cases)));
+    EXPECT_EQ(Catalogue.AmmoYear[n], cases[n - 1].year) << cases[n - 1].name;
+  EXPECT_EQ(Catalogue.AmmoCount, static_cast<float>(std::size(cases)));
 }
 
 TEST_F(CatalogueLoaderTest, NamesLongerThanFortyAreCut) {
   const std::string forty(40, 'a');
   load(row_named(forty) + row_named(forty + "b") + row_named(forty + ",  1999") + kEndRow);
-  EXPECT_EQ(AmmoName[1], forty);
-  EXPECT_EQ(AmmoName[2], forty);
-  EXPECT_EQ(AmmoName[3], forty);
-  EXPECT_EQ(AmmoYear[3], 1999.0f) << "the year is taken before the cut";
+  EXPECT_EQ(Catalogue.AmmoName[1], forty);
+  EXPECT_EQ(Catalogue.AmmoName[2], forty);
+  EXPECT_EQ(Catalogue.AmmoName[3], forty);
+  EXPECT_EQ(Catalogue.AmmoYear[3], 1999.0f) << "the year is taken before the cut";
 }
 
 TEST_F(CatalogueLoaderTest, EstimatedRowKeepsItsDataCountAndGivenEnergy) {
   // Energy given but no weight: estimated even though the energy is there.
   load("9,19,1,2,4,0,0,0,350,500,0,\"a\"," + std::string(kEndRow));
-  EXPECT_EQ(AmmoDataCount[1], 2.0f);
-  EXPECT_EQ(AmmoEnergy[1], 500.0f);
-  EXPECT_EQ(AmmoWorkEnergy[1], 500.0f);
-  EXPECT_EQ(AmmoVelocity[1], 350.0f);
-  EXPECT_GT(AmmoBulletWeight[1], 0.0f);
+  EXPECT_EQ(Catalogue.AmmoDataCount[1], 2.0f);
+  EXPECT_EQ(Catalogue.AmmoEnergy[1], 500.0f);
+  EXPECT_EQ(Catalogue.AmmoWorkEnergy[1], 500.0f);
+  EXPECT_EQ(Catalogue.AmmoVelocity[1], 350.0f);
+  EXPECT_GT(Catalogue.AmmoBulletWeight[1], 0.0f);
 }
 
 TEST_F(CatalogueLoaderTest, ArraysAreCreatedOncePerRun) {
@@ -266,7 +267,7 @@ TEST_F(CatalogueLoaderTest, ArraysAreCreatedOncePerRun) {
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0].caption, "Unhandled Error #10");
   EXPECT_EQ(shown[1].caption, "Unhandled Error #4");
-  EXPECT_EQ(AmmoWorkEnergy[1], 1617.0f);
+  EXPECT_EQ(Catalogue.AmmoWorkEnergy[1], 1617.0f);
 }
 
 // The running count of a 389-row catalogue fills the 24 scrolling rows.

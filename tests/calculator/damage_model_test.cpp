@@ -35,14 +35,14 @@ class DamageModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testing_support::reset_platform_state(nullptr);
-    Pi = single_from_bits(0x40490FDB);
+    RunSequence.Pi = single_from_bits(0x40490FDB);
   }
 
   void run(const DamageCase& c, float comparative_value) {
-    CurEnergy = c.energy;
-    CurDiameter = c.diameter;
-    CurBulletFactor = c.bullet_factor;
-    ComparativeValue = comparative_value;
+    Listed.CurEnergy = c.energy;
+    Listed.CurDiameter = c.diameter;
+    Listed.CurBulletFactor = c.bullet_factor;
+    RunSequence.ComparativeValue = comparative_value;
     DamageModel();
   }
 };
@@ -51,11 +51,11 @@ TEST_F(DamageModelTest, WorkedRowsGiveTheStoredValuesBitForBit) {
   for (const DamageCase& c : kWorkedRows) {
     SCOPED_TRACE(c.row);
     run(c, 1.0f);  // a value of 1 leaves the unscaled points standing
-    EXPECT_EQ(StruckArea, c.struck_area);
-    EXPECT_EQ(bits_of(DamagePoints), c.unscaled_points);
+    EXPECT_EQ(Damage.StruckArea, c.struck_area);
+    EXPECT_EQ(bits_of(Damage.DamagePoints), c.unscaled_points);
     run(c, single_from_bits(kDefaultComparativeValueBits));
-    EXPECT_EQ(bits_of(DamagePoints), c.points);
-    EXPECT_EQ(bits_of(DamageDice), c.dice);
+    EXPECT_EQ(bits_of(Damage.DamagePoints), c.points);
+    EXPECT_EQ(bits_of(Damage.DamageDice), c.dice);
     EXPECT_FALSE(platform::error_pending());
   }
 }
@@ -66,7 +66,7 @@ TEST_F(DamageModelTest, DoubleTheDefaultDoublesEveryDamageExactly) {
   for (const DamageCase& c : kWorkedRows) {
     SCOPED_TRACE(c.row);
     run(c, rescaled("21"));
-    EXPECT_EQ(bits_of(DamageDice), bits_of(2.0f * single_from_bits(c.dice)));
+    EXPECT_EQ(bits_of(Damage.DamageDice), bits_of(2.0f * single_from_bits(c.dice)));
   }
 }
 
@@ -74,7 +74,7 @@ TEST_F(DamageModelTest, NegativeValueMirrorsTheDamage) {
   for (const DamageCase& c : kWorkedRows) {
     SCOPED_TRACE(c.row);
     run(c, rescaled("-10.5"));
-    EXPECT_EQ(bits_of(DamageDice), bits_of(-single_from_bits(c.dice)));
+    EXPECT_EQ(bits_of(Damage.DamageDice), bits_of(-single_from_bits(c.dice)));
   }
 }
 
@@ -82,8 +82,8 @@ TEST_F(DamageModelTest, NoEnergyIsNoDamage) {
   DamageCase none = kWorkedRows[0];
   none.energy = 0.0f;
   run(none, single_from_bits(kDefaultComparativeValueBits));
-  EXPECT_EQ(DamagePoints, 0.0f);
-  EXPECT_EQ(DamageDice, 0.0f);
+  EXPECT_EQ(Damage.DamagePoints, 0.0f);
+  EXPECT_EQ(Damage.DamageDice, 0.0f);
   EXPECT_FALSE(platform::error_pending());
 }
 

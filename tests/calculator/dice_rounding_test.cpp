@@ -55,10 +55,10 @@ TEST_F(DiceRoundingTest, DamageInDiceToCountModifierAndField) {
   for (const DiceCase& c : cases) {
     SCOPED_TRACE(c.x);
     EXPECT_EQ(field_of(c.x), c.field);
-    EXPECT_EQ(DamageValue, c.damage_value);
-    EXPECT_EQ(DiceWhole, c.whole);
-    EXPECT_EQ(DiceCount, c.count);
-    EXPECT_EQ(DiceModifier, c.modifier);
+    EXPECT_EQ(Dice.DamageValue, c.damage_value);
+    EXPECT_EQ(Dice.DiceWhole, c.whole);
+    EXPECT_EQ(Dice.DiceCount, c.count);
+    EXPECT_EQ(Dice.DiceModifier, c.modifier);
   }
   EXPECT_FALSE(platform::error_pending());
 }
@@ -110,10 +110,10 @@ TEST_F(DiceRoundingTest, FromTwoToThe24DiceTheCountIsASingle) {
     SCOPED_TRACE(c.x);
     host_.captions.clear();
     EXPECT_EQ(field_of(c.x), c.field);
-    EXPECT_EQ(DamageValue, c.damage_value);
-    EXPECT_EQ(DiceWhole, c.whole);
-    EXPECT_EQ(DiceCount, c.whole);
-    EXPECT_EQ(DiceModifier, c.modifier);
+    EXPECT_EQ(Dice.DamageValue, c.damage_value);
+    EXPECT_EQ(Dice.DiceWhole, c.whole);
+    EXPECT_EQ(Dice.DiceCount, c.whole);
+    EXPECT_EQ(Dice.DiceModifier, c.modifier);
     EXPECT_EQ(host_.captions, c.overflow ? std::vector<std::string>{"Unhandled Error #6"} : std::vector<std::string>{});
   }
 }
@@ -123,7 +123,7 @@ TEST_F(DiceRoundingTest, NegativeZeroIsNoDamage) { EXPECT_EQ(field_of(-0.0f), " 
 TEST_F(DiceRoundingTest, DamageWithoutLeftoverRaisesOverflowAndLeavesNoModifier) {
   DiceRounding(std::numeric_limits<float>::infinity());
   EXPECT_EQ(host_.captions, std::vector<std::string>{"Unhandled Error #6"});
-  EXPECT_EQ(DiceModifier, 0.0f);
+  EXPECT_EQ(Dice.DiceModifier, 0.0f);
 }
 
 }  // namespace

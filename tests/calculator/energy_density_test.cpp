@@ -11,9 +11,9 @@ namespace {
 class ArmourTest : public ResultFileTest {
  protected:
   void set_cartridge(float diameter, float energy, float bullet_factor) {
-    CurDiameter = diameter;
-    CurEnergy = energy;
-    CurBulletFactor = bullet_factor;
+    Listed.CurDiameter = diameter;
+    Listed.CurEnergy = energy;
+    Listed.CurBulletFactor = bullet_factor;
   }
 
   // Density, band, armour field and penetration column as the line ends.
@@ -57,7 +57,7 @@ TEST_F(ArmourTest, WorkedRowsGiveDensityArmourFieldAndBand) {
     SCOPED_TRACE(r.row);
     set_cartridge(r.diameter, r.energy, r.bullet_factor);
     EXPECT_EQ(armour_and_penetration(), std::string(r.armour) + r.penetration + "\r\n");
-    EXPECT_EQ(bits_of(EnergyDensity), r.density);
+    EXPECT_EQ(bits_of(Armour.EnergyDensity), r.density);
   }
   EXPECT_FALSE(platform::error_pending());
 }
@@ -83,14 +83,14 @@ TEST(PenetrationBandTable, EachBoundBelongsToTheRangeAbove) {
       {50000.0f, "2-2-2"},
   };
   for (const Bound& b : bounds) {
-    EnergyDensity = b.density;
+    Armour.EnergyDensity = b.density;
     PenetrationBandTable();
-    EXPECT_EQ(PenText, b.band) << b.density;
+    EXPECT_EQ(Armour.PenText, b.band) << b.density;
   }
 }
 
 TEST_F(ArmourTest, PercentageTooWideForItsFieldLengthensTheLine) {
-  EnergyDensity = 1061000.0f;  // 100000 % of IBA
+  Armour.EnergyDensity = 1061000.0f;  // 100000 % of IBA
   armour_field();
   EXPECT_EQ(written(), " [IBA%100000% SAPI%15460% ESAPI%13640%]");
 }

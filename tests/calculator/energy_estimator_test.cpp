@@ -26,25 +26,25 @@ class EnergyEstimatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testing_support::reset_platform_state(&host_);
-    Pi = from_bits(0x40490FDB);
+    RunSequence.Pi = from_bits(0x40490FDB);
     for (auto* array : catalogue_number_arrays())
       array->assign(501, 0.0f);
-    AmmoName.assign(501, "");
+    Catalogue.AmmoName.assign(501, "");
   }
   void TearDown() override { platform::install_host(nullptr); }
 
   // Stores the row at index 1 and estimates it.
   void estimate(const RowItems& row) {
-    AmmoDiameter[1] = row.diameter;
-    AmmoCaseLength[1] = row.case_length;
-    AmmoClass[1] = row.cls;
-    AmmoFormCode[1] = row.form;
-    AmmoBulletType[1] = row.type;
-    AmmoSpecialFlag[1] = row.flag;
-    AmmoPenetration[1] = row.penetration;
-    AmmoVelocity[1] = row.velocity;
-    AmmoEnergy[1] = row.energy;
-    AmmoBulletWeight[1] = row.weight;
+    Catalogue.AmmoDiameter[1] = row.diameter;
+    Catalogue.AmmoCaseLength[1] = row.case_length;
+    Catalogue.AmmoClass[1] = row.cls;
+    Catalogue.AmmoFormCode[1] = row.form;
+    Catalogue.AmmoBulletType[1] = row.type;
+    Catalogue.AmmoSpecialFlag[1] = row.flag;
+    Catalogue.AmmoPenetration[1] = row.penetration;
+    Catalogue.AmmoVelocity[1] = row.velocity;
+    Catalogue.AmmoEnergy[1] = row.energy;
+    Catalogue.AmmoBulletWeight[1] = row.weight;
     EnergyEstimator(1);
   }
 
@@ -72,14 +72,14 @@ TEST_F(EnergyEstimatorTest, WorkedRowsGiveTheirStoredValuesBitForBit) {
   for (const WorkedRow& row : rows) {
     SCOPED_TRACE(row.name);
     estimate(row.items);
-    EXPECT_EQ(bits(PowderMass), row.powder_mass);
-    EXPECT_EQ(bits(AmmoBulletWeight[1]), row.weight);
-    EXPECT_EQ(bits(EnergyEstimate), row.energy_estimate);
-    EXPECT_EQ(bits(PenEstimate), row.pen_estimate);
-    EXPECT_EQ(bits(PenRatio), row.pen_ratio);
-    EXPECT_EQ(bits(AmmoWorkEnergy[1]), row.work_energy);
-    EXPECT_EQ(bits(AmmoVelocity[1]), row.velocity);
-    EXPECT_EQ(AmmoEnergy[1], row.items.energy) << "the given energy is never changed";
+    EXPECT_EQ(bits(Estimator.PowderMass), row.powder_mass);
+    EXPECT_EQ(bits(Catalogue.AmmoBulletWeight[1]), row.weight);
+    EXPECT_EQ(bits(Estimator.EnergyEstimate), row.energy_estimate);
+    EXPECT_EQ(bits(Estimator.PenEstimate), row.pen_estimate);
+    EXPECT_EQ(bits(Estimator.PenRatio), row.pen_ratio);
+    EXPECT_EQ(bits(Catalogue.AmmoWorkEnergy[1]), row.work_energy);
+    EXPECT_EQ(bits(Catalogue.AmmoVelocity[1]), row.velocity);
+    EXPECT_EQ(Catalogue.AmmoEnergy[1], row.items.energy) << "the given energy is never changed";
   }
 }
 
@@ -102,26 +102,26 @@ TEST_F(EnergyEstimatorTest, GivenValuesAreKeptAndTheRestEstimated) {
     SCOPED_TRACE(row.name);
     estimate(row.items);
     if (row.weight != 0) {
-      EXPECT_EQ(bits(AmmoBulletWeight[1]), bits(row.weight));
+      EXPECT_EQ(bits(Catalogue.AmmoBulletWeight[1]), bits(row.weight));
     }
-    EXPECT_EQ(bits(AmmoVelocity[1]), bits(row.velocity));
-    EXPECT_EQ(bits(AmmoWorkEnergy[1]), bits(row.work_energy));
+    EXPECT_EQ(bits(Catalogue.AmmoVelocity[1]), bits(row.velocity));
+    EXPECT_EQ(bits(Catalogue.AmmoWorkEnergy[1]), bits(row.work_energy));
   }
 }
 
 TEST_F(EnergyEstimatorTest, LoweredPenetrationRatioOfRow280) {
   estimate({7, 30, 2, 2, 10, 1, 49, 0, 0, 0});
-  EXPECT_EQ(bits(PenEstimate), bits(49.00884246826171875f));
-  EXPECT_EQ(bits(PenRatio), bits(0.999819576740264892578125f));
-  EXPECT_EQ(bits(EnergyEstimate), bits(4802.86669921875f));
+  EXPECT_EQ(bits(Estimator.PenEstimate), bits(49.00884246826171875f));
+  EXPECT_EQ(bits(Estimator.PenRatio), bits(0.999819576740264892578125f));
+  EXPECT_EQ(bits(Estimator.EnergyEstimate), bits(4802.86669921875f));
 }
 
 TEST_F(EnergyEstimatorTest, ExactTiesAreStoredToEven) {
   estimate({12, 45, 2, 2, 5, 0, 0, 0, 0, 0});  // row 294
-  EXPECT_EQ(bits(EnergyEstimate), 0x45CB9342u);
+  EXPECT_EQ(bits(Estimator.EnergyEstimate), 0x45CB9342u);
   for (float penetration : {11.0f, 16.0f}) {  // rows 385 and 386
     estimate({14, 22, 1, 2, 4, 0, penetration, 0, 0, 0});
-    EXPECT_EQ(bits(PowderMass), 0x41D8BEAAu);
+    EXPECT_EQ(bits(Estimator.PowderMass), 0x41D8BEAAu);
   }
 }
 
@@ -131,7 +131,7 @@ TEST_F(EnergyEstimatorTest, BulletTypeFactorAtTheTableEnds) {
   } cases[] = {{2, 0.5f}, {3, 0.6f}, {7, 1.0f}, {8, 1.1f}, {9, 1.3f}, {10, 1.3f}, {12, 1.3f}};
   for (const auto& c : cases) {
     estimate({20, 100, 4, 2, c.type, 0, 0, 0, 0, 0});
-    EXPECT_EQ(BulletTypeFactor, c.factor) << "type " << c.type;
+    EXPECT_EQ(Estimator.BulletTypeFactor, c.factor) << "type " << c.type;
   }
 }
 
@@ -145,8 +145,8 @@ TEST_F(EnergyEstimatorTest, SpecialFlagByClassAndFormCode) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "class " << c.cls << " form " << c.form << " flag " << c.flag);
     estimate({18, 70, c.cls, c.form, 4, c.flag, 0, 0, 0, 0});
-    EXPECT_EQ(ClassEnergyFactor, c.energy_factor);
-    EXPECT_EQ(FormPenFactor, c.pen_factor);
+    EXPECT_EQ(Estimator.ClassEnergyFactor, c.energy_factor);
+    EXPECT_EQ(Estimator.FormPenFactor, c.pen_factor);
   }
 }
 
@@ -156,18 +156,18 @@ TEST_F(EnergyEstimatorTest, PowderFactorAndWeightDivisorByClass) {
   } cases[] = {{1, 0.008f, 1.5f}, {2, 0.01f, 2.5f}, {3, 0.003f, 1.4f}, {4, 0.01f, 1.5f}, {6, 0.01f, 2.5f}};
   for (const auto& c : cases) {
     estimate({18, 70, c.cls, 2, 4, 0, 0, 0, 0, 0});
-    EXPECT_EQ(PowderFactor, c.powder) << "class " << c.cls;
-    EXPECT_EQ(ClassWeightDivisor, c.divisor) << "class " << c.cls;
+    EXPECT_EQ(Estimator.PowderFactor, c.powder) << "class " << c.cls;
+    EXPECT_EQ(Estimator.ClassWeightDivisor, c.divisor) << "class " << c.cls;
   }
 }
 
 TEST_F(EnergyEstimatorTest, CodesOutsideTheTablesKeepThePreviousFactors) {
   estimate({9, 28, 2, 2, 9, 1, 0, 0, 0, 0});
   estimate({9, 28, 7, 3, 4.5f, 0, 0, 0, 0, 0});
-  EXPECT_EQ(ClassEnergyFactor, 3.2f);
-  EXPECT_EQ(ClassWeightDivisor, 2.5f);
-  EXPECT_EQ(BulletTypeFactor, 1.3f);
-  EXPECT_EQ(FormPenFactor, 0.5f);
+  EXPECT_EQ(Estimator.ClassEnergyFactor, 3.2f);
+  EXPECT_EQ(Estimator.ClassWeightDivisor, 2.5f);
+  EXPECT_EQ(Estimator.BulletTypeFactor, 1.3f);
+  EXPECT_EQ(Estimator.FormPenFactor, 0.5f);
 }
 
 // A new run starts as a new process would: no factor of a row estimated
@@ -176,16 +176,16 @@ TEST_F(EnergyEstimatorTest, AfterTheResetCodesOutsideTheTablesFindNoFactors) {
   estimate({9, 28, 2, 2, 9, 1, 0, 0, 0, 0});
   SetUp();
   estimate({9, 28, 7, 3, 4.5f, 0, 0, 0, 0, 0});
-  EXPECT_EQ(ClassEnergyFactor, 0.0f);
-  EXPECT_EQ(ClassWeightDivisor, 0.0f);
-  EXPECT_EQ(FormPenFactor, 0.0f);
-  EXPECT_EQ(EnergyEstimate, 0.0f);
+  EXPECT_EQ(Estimator.ClassEnergyFactor, 0.0f);
+  EXPECT_EQ(Estimator.ClassWeightDivisor, 0.0f);
+  EXPECT_EQ(Estimator.FormPenFactor, 0.0f);
+  EXPECT_EQ(Estimator.EnergyEstimate, 0.0f);
 }
 
 TEST_F(EnergyEstimatorTest, NegativeQuotientFailsTheVelocityStepOnly) {
   estimate({9, 28, 2, 2, 9, 0, 0, 0, 500, -3});
-  EXPECT_EQ(AmmoVelocity[1], 0.0f);
-  EXPECT_EQ(AmmoWorkEnergy[1], 500.0f) << "the step after the failed one still runs";
+  EXPECT_EQ(Catalogue.AmmoVelocity[1], 0.0f);
+  EXPECT_EQ(Catalogue.AmmoWorkEnergy[1], 500.0f) << "the step after the failed one still runs";
   ASSERT_EQ(host_.dialogs().size(), 1u);
   EXPECT_EQ(host_.dialogs()[0].caption, "Unhandled Error #5");
 }

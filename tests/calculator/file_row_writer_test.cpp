@@ -32,13 +32,13 @@ class FileRowWriterTest : public ResultFileTest {
  protected:
   // The line of `c` as it lands in the file, CR LF included.
   std::string line_of(const Cartridge& c) {
-    CurName = c.name;
-    CurDiameter = c.diameter;
-    CurBulletWeight = c.weight;
-    CurVelocity = c.velocity;
-    CurEnergy = c.energy;
-    CurDataCount = c.data_count;
-    CurBulletFactor = c.bullet_factor;
+    Listed.CurName = c.name;
+    Listed.CurDiameter = c.diameter;
+    Listed.CurBulletWeight = c.weight;
+    Listed.CurVelocity = c.velocity;
+    Listed.CurEnergy = c.energy;
+    Listed.CurDataCount = c.data_count;
+    Listed.CurBulletFactor = c.bullet_factor;
     std::size_t before = written().size();
     FileRowWriter();
     return written().substr(before);
@@ -107,22 +107,22 @@ TEST_F(FileRowWriterTest, NameColumnIsFortyCharactersBlanksIncluded) {
 }
 
 TEST_F(FileRowWriterTest, LargeValuesWidenTheirColumnsAndTheLine) {
-  ComparativeValue = rescaled("38.6");
+  RunSequence.ComparativeValue = rescaled("38.6");
   EXPECT_EQ(line_of(kRow297).substr(45, 7), " /99D+2");
 
-  ComparativeValue = rescaled("38.67");
+  RunSequence.ComparativeValue = rescaled("38.67");
   std::string line = line_of(kRow297);
   EXPECT_EQ(line.size(), 130u);
   EXPECT_EQ(line.substr(45, 9), " /%100D-1");
   EXPECT_EQ(line.substr(54, 33), " 15.00mm 53.0g1442m/s 55,135.0J 0");
   EXPECT_EQ(line.substr(line.size() - 10), " 2-2-3  \r\n");
 
-  ComparativeValue = rescaled("56.96");
+  RunSequence.ComparativeValue = rescaled("56.96");
   EXPECT_EQ(line_of(kRow272).substr(40, 5), "%100D");
 }
 
 TEST_F(FileRowWriterTest, NegativeValueShowsLessThanOneDie) {
-  ComparativeValue = rescaled("-10.5");
+  RunSequence.ComparativeValue = rescaled("-10.5");
   for (const Cartridge* c : {&kRow109, &kRow1, &kRow302}) {
     SCOPED_TRACE(c->name);
     std::string line = line_of(*c);

@@ -22,22 +22,23 @@ struct Row {
 class ListingLoopTest : public ResultFileTest {
  protected:
   void load(const std::vector<Row>& rows) {
-    for (auto* a : {&AmmoDiameter, &AmmoClass, &AmmoWorkEnergy, &AmmoVelocity, &AmmoBulletWeight,
-                    &AmmoBulletFactor, &AmmoYear, &AmmoDataCount})
+    for (auto* a :
+         {&Catalogue.AmmoDiameter, &Catalogue.AmmoClass, &Catalogue.AmmoWorkEnergy, &Catalogue.AmmoVelocity,
+          &Catalogue.AmmoBulletWeight, &Catalogue.AmmoBulletFactor, &Catalogue.AmmoYear, &Catalogue.AmmoDataCount})
       a->assign(501, 0.0f);
-    AmmoName.assign(501, "");
+    Catalogue.AmmoName.assign(501, "");
     for (std::size_t n = 1; n <= rows.size(); ++n) {
       const Row& r = rows[n - 1];
-      AmmoDiameter[n] = r.diameter;
-      AmmoClass[n] = r.klass;
-      AmmoName[n] = r.name;
-      AmmoBulletFactor[n] = r.bullet_factor;
-      AmmoYear[n] = r.year;
-      AmmoWorkEnergy[n] = 100.0f;
-      AmmoVelocity[n] = 300.0f;
-      AmmoBulletWeight[n] = 5.0f;
+      Catalogue.AmmoDiameter[n] = r.diameter;
+      Catalogue.AmmoClass[n] = r.klass;
+      Catalogue.AmmoName[n] = r.name;
+      Catalogue.AmmoBulletFactor[n] = r.bullet_factor;
+      Catalogue.AmmoYear[n] = r.year;
+      Catalogue.AmmoWorkEnergy[n] = 100.0f;
+      Catalogue.AmmoVelocity[n] = 300.0f;
+      Catalogue.AmmoBulletWeight[n] = 5.0f;
     }
-    AmmoCount = static_cast<float>(rows.size());
+    Catalogue.AmmoCount = static_cast<float>(rows.size());
   }
 
   // The file as its lines: the name of each result line, "" for an empty line.
@@ -106,7 +107,7 @@ TEST_F(ListingLoopTest, BulletFactorRules) {
     SCOPED_TRACE(c.year);
     load({{9.0f, 1, "one", c.factor, c.year}});
     ListingLoop();
-    EXPECT_EQ(bits_of(CurBulletFactor), bits_of(c.listed_with));
+    EXPECT_EQ(bits_of(Listed.CurBulletFactor), bits_of(c.listed_with));
   }
 }
 

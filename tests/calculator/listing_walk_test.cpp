@@ -30,10 +30,10 @@ namespace {
 namespace every_place {
 
 void ListingLoop() {
-  for (ClassIndex = 1; ClassIndex <= 6; ClassIndex = ClassIndex + 1) {
-    for (DiameterStep = 1; DiameterStep <= 300; DiameterStep = DiameterStep + 1)
-      for (CartIndex = 1; CartIndex <= AmmoCount; CartIndex = CartIndex + 1)
-        if (select_row(static_cast<std::size_t>(CartIndex))) FileRowWriter();
+  for (Listing.ClassIndex = 1; Listing.ClassIndex <= 6; Listing.ClassIndex = Listing.ClassIndex + 1) {
+    for (Listing.DiameterStep = 1; Listing.DiameterStep <= 300; Listing.DiameterStep = Listing.DiameterStep + 1)
+      for (Listing.CartIndex = 1; Listing.CartIndex <= Catalogue.AmmoCount; Listing.CartIndex = Listing.CartIndex + 1)
+        if (select_row(static_cast<std::size_t>(Listing.CartIndex))) FileRowWriter();
     end_class();
   }
 }
@@ -71,8 +71,8 @@ Outcome run_listing(Prepare prepare, void (*listing)()) {
   for (int row = 1; row <= platform::kScreenRows; ++row) outcome.screen_rows.push_back(testing_support::row_text(screen, row));
   outcome.cursor_row = screen.cursor_row;
   outcome.cursor_column = screen.cursor_column;
-  outcome.class_index = ClassIndex;
-  outcome.diameter_step = DiameterStep;
+  outcome.class_index = Listing.ClassIndex;
+  outcome.diameter_step = Listing.DiameterStep;
   platform::install_host(nullptr);
   return outcome;
 }
@@ -93,7 +93,7 @@ void expect_same(const Outcome& listed, const Outcome& walked) {
 // The built-in catalogue, loaded by the run's own steps after `answer`.
 auto built_in_after(float answer) {
   return [answer] {
-    ComparativeValue = answer;
+    RunSequence.ComparativeValue = answer;
     rescale_comparative_value();
     run_catalogue_loader();
   };
@@ -126,24 +126,24 @@ void load_awkward_catalogue() {
                              -5.0f, nan,    infinity,  1e30f,  2.7f,  26.7f, 0.15f, 29.99f};
   const float classes[] = {1, 2, 3, 4, 5, 6, 0, 7, 2.5f, -1, nan, std::nextafter(6.0f, 7.0f), 1, 2, 6};
   for (auto* array : catalogue_number_arrays()) array->assign(501, 0.0f);
-  AmmoName.assign(501, "");
+  Catalogue.AmmoName.assign(501, "");
   std::mt19937 random(11);
   std::uniform_real_distribution<float> any_diameter(0.0f, 31.0f);
   std::size_t row = 1;
   for (; row <= 499; ++row) {
-    AmmoDiameter[row] = row % 3 == 0 ? any_diameter(random) : diameters[random() % std::size(diameters)];
-    AmmoClass[row] = classes[random() % std::size(classes)];
-    AmmoName[row] = "row " + std::to_string(row);
-    AmmoWorkEnergy[row] = static_cast<float>(row * 7 % 3000);
-    AmmoVelocity[row] = static_cast<float>(row % 900);
-    AmmoBulletWeight[row] = static_cast<float>(row % 50) / 4.0f;
-    AmmoBulletFactor[row] = static_cast<float>(row % 4) / 2.0f;
-    AmmoYear[row] = row % 5 == 0 ? 1890.0f : 1950.0f;
-    AmmoDataCount[row] = static_cast<float>(row % 4);
+    Catalogue.AmmoDiameter[row] = row % 3 == 0 ? any_diameter(random) : diameters[random() % std::size(diameters)];
+    Catalogue.AmmoClass[row] = classes[random() % std::size(classes)];
+    Catalogue.AmmoName[row] = "row " + std::to_string(row);
+    Catalogue.AmmoWorkEnergy[row] = static_cast<float>(row * 7 % 3000);
+    Catalogue.AmmoVelocity[row] = static_cast<float>(row % 900);
+    Catalogue.AmmoBulletWeight[row] = static_cast<float>(row % 50) / 4.0f;
+    Catalogue.AmmoBulletFactor[row] = static_cast<float>(row % 4) / 2.0f;
+    Catalogue.AmmoYear[row] = row % 5 == 0 ? 1890.0f : 1950.0f;
+    Catalogue.AmmoDataCount[row] = static_cast<float>(row % 4);
   }
-  AmmoCount = 499;
-  NameWidth = 40;
-  ComparativeValue = single_from_bits(kDefaultComparativeValueBits);
+  Catalogue.AmmoCount = 499;
+  Loader.NameWidth = 40;
+  RunSequence.ComparativeValue = single_from_bits(kDefaultComparativeValueBits);
 }
 
 TEST(ListingWalk, AwkwardCatalogue) {
@@ -159,7 +159,7 @@ TEST(ListingWalk, RowsPastTheCountAreNotVisited) {
   auto load_with_count = [](float count) {
     return [count] {
       load_awkward_catalogue();
-      AmmoCount = count;
+      Catalogue.AmmoCount = count;
     };
   };
   for (float count : {0.0f, 1.0f, 2.5f, 17.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {

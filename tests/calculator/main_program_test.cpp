@@ -79,7 +79,7 @@ TEST_P(Rescaling, DividesTheAnswerInDoublePrecision) {
   options.keys = std::string(GetParam().keys) + "\r";
   RunResult run = run_routine_headless(options);
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(std::bit_cast<uint32_t>(ComparativeValue), GetParam().bits);
+  EXPECT_EQ(std::bit_cast<uint32_t>(RunSequence.ComparativeValue), GetParam().bits);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, Rescaling,

@@ -29,11 +29,11 @@ inline uint32_t bits_of(float value) { return std::bit_cast<uint32_t>(value); }
 // single the line editor stores for it, rescaled by the run's own step.
 // ComparativeValue is left as it was.
 inline float rescaled(std::string_view answer) {
-  const float before = ComparativeValue;
-  ComparativeValue = platform::entry_value(answer);
+  const float before = RunSequence.ComparativeValue;
+  RunSequence.ComparativeValue = platform::entry_value(answer);
   rescale_comparative_value();
-  const float after = ComparativeValue;
-  ComparativeValue = before;
+  const float after = RunSequence.ComparativeValue;
+  RunSequence.ComparativeValue = before;
   return after;
 }
 
@@ -64,12 +64,12 @@ class ResultFileTest : public ::testing::Test {
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder_);
     path_ = folder_ / "Ammo.txt";
-    OutFileNumber = 1;
+    RunSequence.OutFileNumber = 1;
     platform::open_file_for_output(path_.string(), 1);
     ASSERT_FALSE(platform::error_pending());
-    Pi = single_from_bits(0x40490FDB);
-    ComparativeValue = single_from_bits(kDefaultComparativeValueBits);
-    NameWidth = 40;
+    RunSequence.Pi = single_from_bits(0x40490FDB);
+    RunSequence.ComparativeValue = single_from_bits(kDefaultComparativeValueBits);
+    Loader.NameWidth = 40;
   }
 
   void TearDown() override {

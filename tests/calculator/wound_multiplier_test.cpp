@@ -12,10 +12,10 @@
 namespace {
 
 float multiplier_for(float diameter, float energy) {
-  CurDiameter = diameter;
-  CurEnergy = energy;
+  Listed.CurDiameter = diameter;
+  Listed.CurEnergy = energy;
   WoundMultiplierTable();
-  return WoundMult;
+  return Wound.WoundMult;
 }
 
 struct WoundRow {
@@ -47,10 +47,10 @@ TEST_F(WoundColumnTest, WorkedRowsGiveMultiplierDiceAndWoundColumns) {
   for (const WoundRow& r : rows) {
     SCOPED_TRACE(r.row);
     std::size_t before = written().size();
-    DamageDice = r.damage_dice;
-    DiceRounding(DamageDice);
+    Damage.DamageDice = r.damage_dice;
+    DiceRounding(Damage.DamageDice);
     EXPECT_EQ(multiplier_for(r.diameter, r.energy), r.multiplier);
-    EXPECT_EQ(bits_of(CurCaliberInch), r.caliber);
+    EXPECT_EQ(bits_of(Wound.CurCaliberInch), r.caliber);
     DiceField();
     WoundDiceColumn();
     EXPECT_EQ(written().substr(before), std::string(r.dice_column) + r.wound_column);
@@ -58,8 +58,8 @@ TEST_F(WoundColumnTest, WorkedRowsGiveMultiplierDiceAndWoundColumns) {
 }
 
 TEST_F(WoundColumnTest, NoDamageIsBlankNotAnEmptyField) {
-  DamageDice = 0.0f;
-  WoundMult = 0.5f;
+  Damage.DamageDice = 0.0f;
+  Wound.WoundMult = 0.5f;
   WoundDiceColumn();
   EXPECT_EQ(written(), "       ");
 }
@@ -84,7 +84,7 @@ TEST(WoundMultiplierTable, CalibreBoundsAsStoredSingles) {
     SCOPED_TRACE(e.diameter);
     EXPECT_EQ(multiplier_for(single_from_bits(e.diameter), 1000.0f), e.multiplier);
     if (e.caliber) {
-      EXPECT_EQ(bits_of(CurCaliberInch), e.caliber);
+      EXPECT_EQ(bits_of(Wound.CurCaliberInch), e.caliber);
     }
   }
 }

@@ -16,7 +16,7 @@ namespace {
 
 void swap_rows(std::size_t a, std::size_t b) {
   for (auto* array : catalogue_number_arrays()) std::swap((*array)[a], (*array)[b]);
-  std::swap(AmmoName[a], AmmoName[b]);
+  std::swap(Catalogue.AmmoName[a], Catalogue.AmmoName[b]);
 }
 
 // The one result line among the empty lines that close the classes.
@@ -30,14 +30,14 @@ std::string result_line(const std::filesystem::path& file) {
 
 void list_each_row_alone(const std::filesystem::path& scratch,
                          const std::function<void(std::size_t row, const std::string& line)>& visit) {
-  const float count = AmmoCount;
+  const float count = Catalogue.AmmoCount;
   for (std::size_t n = 1; static_cast<float>(n) <= count; ++n) {
-    OutFileNumber = 1;
+    RunSequence.OutFileNumber = 1;
     platform::open_file_for_output(scratch.string(), 1);
     swap_rows(1, n);
-    AmmoCount = 1;
+    Catalogue.AmmoCount = 1;
     ListingLoop();
-    AmmoCount = count;
+    Catalogue.AmmoCount = count;
     swap_rows(1, n);
     visit(n, result_line(scratch));
     platform::close_all_files();
@@ -45,8 +45,11 @@ void list_each_row_alone(const std::filesystem::path& scratch,
 }
 
 ListedRow listed_row(const std::string& line) {
-  return {line,         CurDiameter, CurVelocity,    CurBulletWeight, CurEnergy,     CurBulletFactor, StruckArea,
-          DamagePoints, DamageDice,  CurCaliberInch, WoundMult,       EnergyDensity, PenText};
+  return {line,
+          Listed.CurDiameter, Listed.CurVelocity, Listed.CurBulletWeight, Listed.CurEnergy, Listed.CurBulletFactor,
+          Damage.StruckArea, Damage.DamagePoints, Damage.DamageDice,
+          Wound.CurCaliberInch, Wound.WoundMult,
+          Armour.EnergyDensity, Armour.PenText};
 }
 
 std::vector<ListedRow> rows_listed_alone(const std::filesystem::path& scratch) {
