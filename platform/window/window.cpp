@@ -223,17 +223,21 @@ void make_window(int& argc, char** argv, WindowHost& host, void (*end_the_proces
   g_window.host = &host;
   route_window_failures(end_the_process);
   window_making_begins();
-  glutInit(&argc, argv);
-  // Let the close button end the loop rather than the process, so that main
-  // can wait for the routine's thread before anything is torn down.
-  glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
-  glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA);
-  glutInitWindowSize(kStartWidth, kStartHeight);
-  // Without a window manager the window would open at (-1, -1), its edge
-  // off the screen.
-  glutInitWindowPosition(0, 0);
-  glutCreateWindow("Untitled");
-  make_gl_ready();
+  try {
+    glutInit(&argc, argv);
+    // Let the close button end the loop rather than the process, so that
+    // main can wait for the routine's thread before anything is torn down.
+    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
+    glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA);
+    glutInitWindowSize(kStartWidth, kStartHeight);
+    // Without a window manager the window would open at (-1, -1), its edge
+    // off the screen.
+    glutInitWindowPosition(0, 0);
+    glutCreateWindow("Untitled");
+    make_gl_ready();
+  } catch (...) {
+    window_failed_by_exception();
+  }
   window_made(glXGetCurrentDrawable(), on_window_gone);
 }
 
