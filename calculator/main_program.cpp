@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "calculator/catalogue_loader.h"
-#include "calculator/help_text.h"
 #include "calculator/listing_loop.h"
 #include "calculator/program_values.h"
 #include "calculator/step_numbers.h"
@@ -43,6 +42,27 @@ enum Step : unsigned {
   kAfterLastStep,
 };
 static_assert(step_numbers::fits(step_numbers::kMainProgram, kAfterLastStep));
+
+constexpr std::string_view HelpText[] = {
+    " Borvane",
+    "",
+    " This software calculates weapon damage and penetration on the base of",
+    " muzzle energy and bullet diameter. It will generate a list with hundreds",
+    " of ammo types based on a comparative value.",
+    "",
+    " Example 1: In Mongoose Traveller an Assault Rifle does 3D6 damage",
+    " 3D x 3.5 = 10.5. So the comparative value you should use is 10.5.",
+    "",
+    " Example 2: In Call of Cthulhu an M16A2 does 2D6 damage",
+    " 2D x 3.5 = 7. So the comparative value you should use is 7.",
+    "",
+    " If your game system uses other damage dice use the following values",
+    " 1d20 = 10.5, 1d12 = 6.5, 1d10 = 5.5, 1d8 = 4.5, 1d6 = 3.5, 1d4 = 2.5",
+    "",
+    " The results will be written into a file named Ammo.txt",
+    " Penetration is shown in the FFS format (1-Nil, 2-4-6).",
+    "",
+};
 
 constexpr float kDefaultComparativeValue = 10.5f;
 constexpr double kFirstDivisor = 1.9811;

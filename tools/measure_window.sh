@@ -20,7 +20,7 @@ while (($#)); do
 done
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --target borvane bare_window measure_window help_text -j"$(nproc)" >/dev/null
+cmake --build build --target borvane bare_window measure_window -j"$(nproc)" >/dev/null
 
 scratch=$(mktemp -d)
 server=
@@ -39,7 +39,7 @@ export DISPLAY=":$(head -n1 "$scratch/display")"
 
 # Each program in a folder of its own, where it writes its Ammo.txt.
 mkdir -p "$scratch/bare" "$scratch/ours"
-cp build/bare_window build/DroidSansMono.ttf build/generated/help_text.txt "$scratch/bare/"
+cp build/bare_window build/DroidSansMono.ttf tests/golden/help_text.txt "$scratch/bare/"
 cp build/borvane build/DroidSansMono.ttf "$scratch/ours/"
 programs=("bare:$scratch/bare:./bare_window DroidSansMono.ttf help_text.txt" "ours:$scratch/ours:./borvane")
 if [ -n "$old" ]; then

@@ -10,11 +10,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
-#include "calculator/help_text.h"
 #include "calculator/program_values.h"
 #include "platform/screen/text_screen.h"
 #include "support/scripted_host.h"
+#include "support/text_file.h"
 
 namespace {
 
@@ -26,6 +29,14 @@ using testing_support::trimmed_row_text;
 
 void write_file(const std::filesystem::path& path, const std::string& content) {
   std::ofstream(path, std::ios::binary) << content;
+}
+
+std::vector<std::string> help_text_rows() {
+  const auto text = testing_support::read_file(std::filesystem::path(BORVANE_SOURCE_DIR) / "tests/golden/help_text.txt");
+  std::vector<std::string> rows;
+  std::istringstream lines(text.value_or(""));
+  for (std::string row; std::getline(lines, row);) rows.push_back(row);
+  return rows;
 }
 
 std::string dialog_text(int step, const char* message) {
@@ -48,10 +59,11 @@ TEST(MainProgram, ShowsTheHelpTextAndTheAnswerOnRows1To20) {
       break;
     }
   ASSERT_NE(answered, nullptr);
-  // The program's own rows, one a screen row from row 1: the question's
-  // fixed row, 19, holds them to 18.
-  for (std::size_t row = 1; row <= std::size(HelpText); ++row)
-    EXPECT_EQ(trimmed_row_text(*answered, static_cast<int>(row)), HelpText[row - 1]) << row;
+  // The help text as the tests keep it, one row a line, the desktop tests'
+  // too: rows 1 to 18, the question's row below them.
+  const std::vector<std::string> help_text = help_text_rows();
+  ASSERT_EQ(help_text.size(), 18u);
+  for (int row = 1; row <= 18; ++row) EXPECT_EQ(trimmed_row_text(*answered, row), help_text[row - 1]) << row;
   EXPECT_EQ(trimmed_row_text(*answered, 19), " Comparative Value 7");
   EXPECT_EQ(trimmed_row_text(*answered, 20), "");
 

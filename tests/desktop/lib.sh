@@ -1,9 +1,7 @@
 # Shared by the desktop tests: a private X server, the program in a scratch
 # folder, finding its window, typing, and reading the screen cell by cell.
 # Needs BORVANE_BUILD_DIR; SEND_DELETE_WINDOW for closing under a bare server,
-# SEND_KEYS for keys that must arrive in one burst, BORVANE_HELP_TEXT (the
-# program's help text, one row a line, as the build writes it) for the help
-# screen.
+# SEND_KEYS for keys that must arrive in one burst.
 set -euo pipefail
 
 scratch=$(mktemp -d)
@@ -240,8 +238,7 @@ text_ink() {
 # The ink of the screen while the question waits, the entry typed so far
 # after the prompt.
 help_screen_with() {
-  { cat "${BORVANE_HELP_TEXT:?the help text that the build writes (target help_text)}"; printf ' Comparative Value %s\n' "$1"; } |
-    text_ink
+  { cat "$(dirname "${BASH_SOURCE[0]}")/../golden/help_text.txt"; printf ' Comparative Value %s\n' "$1"; } | text_ink
 }
 
 # Fails unless the screenshot's cells show the help screen with that entry.
