@@ -96,7 +96,12 @@ def check_ratio(text, shown, where):
     for case, printed in ((WORK, work), (LIMIT, limit)):
         if not math.isclose(float(printed), shown[case][0], rel_tol=0.006, abs_tol=0.0051):
             raise Failure(f"ratio line: {case} {printed} ms, shown {shown[case][0]} ms")
-    if abs(float(ratio) - float(work) / float(limit)) > 0.006:
+    # The ratio is of the medians before they were rounded to two decimals,
+    # and is itself rounded so: it may stray from the ratio of the rounded
+    # medians by its own rounding and by what theirs does to a quotient.
+    w, l = float(work), float(limit)
+    slack = 0.005 + 1.05 * 0.005 * (1 / l + w / l**2)
+    if abs(float(ratio) - w / l) > slack:
         raise Failure(f"ratio {ratio} is not {work} / {limit}")
     shown_writes = shown[LIMIT][1]
     if int(writes) <= 0 or (shown_writes is not None and int(writes) != shown_writes):
