@@ -27,27 +27,36 @@ std::string g_held_warnings;
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGILL};
 struct sigaction g_before_making[std::size(kCrashSignals)];
 
-std::string formatted(const char* format, va_list arguments) {
-  char text[512];
+// FreeGLUT's message, without the blanks it indents its internal errors
+// with. Into a buffer, so that an error allocates nothing.
+using Message = char[512];
+const char* format_message(Message& text, const char* format, va_list arguments) {
   std::vsnprintf(text, sizeof text, format, arguments);
-  return text;
+  const char* message = text;
+  while (*message == ' ') ++message;
+  return message;
 }
 
+void print_warnings(const char* warnings) { std::fprintf(stderr, "borvane: FreeGLUT: %s\n", warnings); }
+
 void on_glut_warning(const char* format, va_list arguments) {
-  const std::string warning = formatted(format, arguments);
-  if (!g_made) {
-    g_held_warnings += (g_held_warnings.empty() ? "" : "; ") + warning;
-    return;
-  }
-  std::fprintf(stderr, "borvane: FreeGLUT: %s\n", warning.c_str());
+  Message text;
+  const char* warning = format_message(text, format, arguments);
+  if (g_made) return print_warnings(warning);
+  if (!g_held_warnings.empty()) g_held_warnings += "; ";
+  g_held_warnings += warning;
 }
 
 void on_glut_error(const char* format, va_list arguments) {
-  char text[512];
-  std::vsnprintf(text, sizeof text, format, arguments);
-  const char* why = text;
-  while (*why == ' ') ++why;  // FreeGLUT indents its internal errors
-  window_failed(why);
+  Message text;
+  window_failed(format_message(text, format, arguments));
+}
+
+// After the line that says why: the rest of the end is main's.
+[[noreturn]] void end_in_order() {
+  g_ending = true;
+  if (g_end_the_process) g_end_the_process();
+  _exit(kExitFailed);
 }
 
 bool about_the_window(const XErrorEvent& error) {
@@ -69,8 +78,7 @@ int on_x_error(Display* display, XErrorEvent* error) {
 
 int on_x_io_error(Display*) {
   std::fputs("borvane: the connection to the display was lost\n", stderr);
-  g_end_the_process();
-  _exit(kExitFailed);  // Xlib would exit() on return
+  end_in_order();  // Xlib would exit() on return
 }
 
 // Only what is safe in a signal handler: the routine has not begun, so there
@@ -102,7 +110,7 @@ void window_made(unsigned long window, void (*on_gone)()) {
   g_on_gone = on_gone;
   g_made = true;
   // Warnings that came to nothing: the window is there all the same.
-  if (!g_held_warnings.empty()) std::fprintf(stderr, "borvane: FreeGLUT: %s\n", g_held_warnings.c_str());
+  if (!g_held_warnings.empty()) print_warnings(g_held_warnings.c_str());
   g_held_warnings.clear();
 }
 
@@ -114,9 +122,7 @@ void window_failed(const char* why) {
   const bool warned = !g_made && !g_held_warnings.empty();
   std::fprintf(stderr, "borvane: the window %s: %s%s%s\n", g_made ? "failed" : "cannot be made",
                warned ? g_held_warnings.c_str() : "", warned ? "; " : "", why);
-  g_ending = true;
-  if (g_end_the_process) g_end_the_process();
-  _exit(kExitFailed);
+  end_in_order();
 }
 
 void window_failed_by_exception() {
