@@ -6,8 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 
 start_at_question
-type_text "10.5"
-wait_for_row 19 " Comparative Value 10.5"
+type_answer "10.5"
 # Enter and a second key in one burst: the second arrives while the routine
 # is busy, and the closing prompt must discard it.
 step "pressing Return and x in one burst"

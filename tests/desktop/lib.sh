@@ -166,6 +166,12 @@ press() {
   step "pressing $*"
   x_client xdotool key --window "$window" "$@" 2>/dev/null || true
 }
+# Types an answer to the question and waits until the screen shows it;
+# pressing Enter is the test's own step.
+type_answer() {
+  type_text "$1"
+  wait_for_row 19 " Comparative Value $1"
+}
 # Keys as the keyboard gives them (XTEST), not sent to the window: they go
 # to the window under the pointer, and to every client that selected key
 # presses on it.

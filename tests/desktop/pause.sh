@@ -8,8 +8,7 @@
 source "$(dirname "$0")/lib.sh"
 
 start_at_question
-type_text "10.5"
-wait_for_row 19 " Comparative Value 10.5"
+type_answer "10.5"
 case "$1" in
   pause-key) press_on_keyboard Pause ;;
   ctrl-num-lock) press ctrl+Num_Lock ;;

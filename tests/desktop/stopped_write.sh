@@ -28,8 +28,7 @@ case "$1" in
     received=$scratch/received expected_bytes=5000
     ;;
 esac
-type_text "10.5"
-wait_for_row 19 " Comparative Value 10.5"
+type_answer "10.5"
 press Return
 wait_for_dialog yes-no "Unhandled Error #75" "Path/File access error"
 click_button No

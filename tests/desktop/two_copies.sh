@@ -19,8 +19,7 @@ expect_exit 1
 [ "$(cat "$app/Ammo.txt")" = marker ] || fail "the second copy changed Ammo.txt"
 
 window=$first_window program_pid=$first_pid program_log=$first_log
-type_text "10.5"
-wait_for_row 19 " Comparative Value 10.5"
+type_answer "10.5"
 press Return
 wait_for_row 25 "Press any key to continue"
 press space

@@ -14,16 +14,14 @@ case "$1" in
     ;;
   paused)
     program_at_question
-    type_text "10.5"
-    wait_for_row 19 " Comparative Value 10.5"
+    type_answer "10.5"
     press ctrl+Num_Lock
     press Return
     sleep 0.5
     ;;
   in-the-list)
     program_at_question file-size-limit=10
-    type_text "10.5"
-    wait_for_row 19 " Comparative Value 10.5"
+    type_answer "10.5"
     press Return
     wait_for_dialog yes-no "Unhandled Error #75" "Path/File access error"
     listed_bytes=10240
